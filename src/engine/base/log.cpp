@@ -1,0 +1,48 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Recursive, because a listener may itself log.
+std::recursive_mutex logMutex;
+std::vector<const LogListener::Callback*> listeners;
+
+std::string_view Label(LogLevel level) {
+    constexpr std::string_view LABELS[] = {"info", "warning", "error", "exception"};
+    return LABELS[static_cast<int>(level)];
+}
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(logMutex);
+    const std::string line = fmt::format("[{}] {}\n", Label(level), text);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    for (size_t i = 0; i < listeners.size(); ++i) (*listeners[i])(level, text);
+}
+
+LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
+    const std::lock_guard lock(logMutex);
+    listeners.push_back(&_callback);
+}
+
+LogListener::~LogListener() {
+    const std::lock_guard lock(logMutex);
+    std::erase(listeners, &_callback);
+}
+
+void LogCurrentException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log(LogLevel::Exception, fmt::format("{}: {}", where, error.what()));
+    } catch (...) {
+        Log(LogLevel::Exception, fmt::format("{}: unknown exception", where));
+    }
+}
+
+}  // namespace engine
