@@ -1,0 +1,7 @@
+#include "game_types.h"
+
+namespace game {
+
+void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+
+}  // namespace game

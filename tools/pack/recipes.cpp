@@ -1,0 +1,28 @@
+#include "pack/recipes.h"
+
+#include "pack/packer.h"
+#include "pack/prefabs.h"
+
+namespace pack {
+
+void PackEverything(Packer& packer) {
+    // Settings and sound refer to nothing else.
+
+    // What things are drawn with.
+
+    // Pictures and the font.
+
+    // The cast and the world.
+
+    // Trees of nodes.
+    PackPrefabs(packer);
+    PackScenes(packer);
+
+    // The tables are checked against everything above.
+
+    // The catalogue lists it all.
+
+    packer.RemoveStaleFiles();
+}
+
+}  // namespace pack
