@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/controls/button.h"
+
+namespace engine {
+
+class Graphic;
+class Image;
+class Text;
+
+// One line that the player types, also through an input method. A press on it starts editing; the return key, a press
+// elsewhere, the loss of focus or being disabled ends it, and escape ends it with the text that it started with.
+class TextField : public Control, public PressHandler {
+public:
+    Event<> onBeginEdit;
+    Event<const std::string&> onEndEdit;
+
+    std::string GetText() const;
+    // Raises nothing.
+    void SetText(std::string_view text);
+    // In characters; 0 is no limit.
+    void SetCharacterLimit(int limit) { _characterLimit = limit; }
+
+    bool IsEditing() const { return _isEditing; }
+    void BeginEdit();
+    void EndEdit();
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { Show(); }
+    void OnDisable() override { EndEdit(); }
+    void OnFocus(bool focus) override;
+    void Update() override;
+
+    void ReadInput();
+    void Insert(std::string_view text);
+    size_t IndexAt(const Vec2& screen) const;
+    void Show();
+    void ShowCaret();
+
+    Handle<Text> _label;
+    Handle<Graphic> _placeholder;
+    Handle<Image> _caretMark;
+    int _characterLimit = 0;
+
+    std::u32string _text;
+    std::u32string _textBeforeEdit;
+    // What the input method is still putting together. It is shown at the caret.
+    std::u32string _composition;
+    size_t _caret = 0;
+    double _caretMovedAt = 0;
+    bool _isEditing = false;
+};
+
+}  // namespace engine
