@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/maths.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+class Material;
+
+enum class LightShadows { None, Hard, Soft };
+
+// The sun: it shines along its node's forward axis. The first enabled one lights the scene; without any there is a
+// light with these defaults, from above and behind the left shoulder of someone who looks along +z.
+class Light : public Component {
+public:
+    static constexpr Vec3 DEFAULT_ANGLES{58, 52, 0};
+    static constexpr Color DEFAULT_COLOR{1, 0.9f, 0.66f, 1};
+
+    void Describe(Fields& fields) override;
+
+    Color color = DEFAULT_COLOR;
+    float intensity = 1;
+    LightShadows shadows = LightShadows::Soft;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The light that reaches everything, also in the shade.
+struct Ambient {
+    // On what faces up, and on what faces down.
+    Color above{0.66f, 0.71f, 0.83f, 1};
+    Color below{0.56f, 0.52f, 0.60f, 1};
+
+    void Describe(Fields& fields);
+};
+
+// The sky and the ambient light wherever no Atmosphere says otherwise.
+class Lighting : public Service {
+public:
+    // Without one, a camera that clears to the sky uses its clear colour.
+    std::shared_ptr<Material> sky;
+    Ambient ambient;
+};
+
+// Gives a place its own weather while it is active. The one enabled last counts.
+class Atmosphere : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Null keeps the usual sky.
+    std::shared_ptr<Material> sky;
+    Ambient ambient;
+    // Multiplies the light's colour.
+    Color sunTint;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/base/maths.h"
+#include "engine/render/gpu_link.h"
+
+namespace engine {
+
+// Things are drawn in the order of their queues. From TRANSPARENT_QUEUE on, equal ones go from far to near.
+inline constexpr int OPAQUE_QUEUE = 2000;
+inline constexpr int TRANSPARENT_QUEUE = 3000;
+
+// A named number, vector or colour.
+struct ShaderValue {
+    std::string name;
+    Vec4 value;
+
+    void Describe(Fields& fields);
+};
+
+// A program for the graphics card, with the state that it draws in. See docs/rendering.md.
+class Shader : public Asset {
+public:
+    // Null when there is none of that name.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static std::string AddressOf(std::string_view name);
+
+    const GpuLink& Link() const { return _link; }
+    void Describe(Fields& fields) override;
+
+    std::string vertexSource;
+    std::string fragmentSource;
+    // What a material has until it is set.
+    std::vector<ShaderValue> defaults;
+    int queue = OPAQUE_QUEUE;
+    // It blends with what lies behind, writes no depth and casts no shadow.
+    bool transparent = false;
+    bool twoSided = false;
+    // Drawn over whatever is in front of it.
+    bool ignoresDepth = false;
+
+private:
+    GpuLink _link;
+};
+
+}  // namespace engine
