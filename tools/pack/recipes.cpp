@@ -2,6 +2,7 @@
 
 #include "pack/packer.h"
 #include "pack/prefabs.h"
+#include "pack/tables/tables.h"
 
 namespace pack {
 
@@ -19,6 +20,7 @@ void PackEverything(Packer& packer) {
     PackScenes(packer);
 
     // The tables are checked against everything above.
+    PackTables(packer);
 
     // The catalogue lists it all.
 

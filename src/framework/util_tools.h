@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/bytes.h"
+#include "engine/base/maths.h"
+
+namespace framework {
+
+// Vectors and rotations in binary files, as x, y, z and, for a rotation, w.
+struct UtilTools {
+    static engine::Vec3 LoadVector3(engine::BinaryReader& reader) {
+        return {reader.ReadSingle(), reader.ReadSingle(), reader.ReadSingle()};
+    }
+
+    static engine::Quat LoadQuaternion(engine::BinaryReader& reader) {
+        const engine::Vec3 axis = LoadVector3(reader);
+        return {reader.ReadSingle(), axis.x, axis.y, axis.z};
+    }
+
+    static void WriteVector3(const engine::Vec3& pos, engine::BinaryWriter& writer) {
+        for (const float number : {pos.x, pos.y, pos.z}) writer.WriteSingle(number);
+    }
+
+    static void WriteQuaternion(const engine::Quat& rotation, engine::BinaryWriter& writer) {
+        for (const float number : {rotation.x, rotation.y, rotation.z, rotation.w}) writer.WriteSingle(number);
+    }
+};
+
+}  // namespace framework

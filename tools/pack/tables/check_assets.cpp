@@ -1,0 +1,47 @@
+#include "pack/tables/check_assets.h"
+
+namespace pack {
+
+namespace {
+
+struct AssetKind {
+    void (*check)(const Packer&, const TableSet&);
+    // A kind is switched on by the change that brings its assets.
+    bool isDelivered;
+};
+
+constexpr AssetKind ASSET_KINDS[] = {
+    {CheckCharacterModels, false},
+
+    {CheckBladeModels, false},     {CheckItemModels, false},    {CheckSceneModels, false}, {CheckSceneMaps, false},
+
+    {CheckBuildingModels, false},  {CheckChapterScenes, false}, {CheckChapterMaps, false},
+
+    {CheckSounds, false},          {CheckMusic, false},
+
+    {CheckEffects, false},
+
+    {CheckSprites, false},         {CheckLogos, false},
+
+    {CheckCardPictures, false},
+
+    {CheckStartUpWindows, false},
+
+    {CheckArenaWindows, false},
+
+    {CheckStageWindows, false},
+
+    {CheckHomeWindows, false},
+
+    {CheckChapterWindows, false},
+};
+
+}  // namespace
+
+void CheckAssets(const Packer& packer, const TableSet& tables) {
+    for (const AssetKind& kind : ASSET_KINDS) {
+        if (kind.isDelivered) kind.check(packer, tables);
+    }
+}
+
+}  // namespace pack

@@ -1,0 +1,133 @@
+#include <fmt/core.h>
+
+#include "config/chapter/chapter_info.h"
+#include "core/map/map_info.h"
+#include "engine/assets/prefab.h"
+#include "engine/scene/node.h"
+#include "pack/tables/check_assets.h"
+
+using namespace engine;
+using namespace game;
+
+namespace pack {
+
+namespace {
+
+// Boxes are refilled only while more than two characters are in a match.
+constexpr size_t FEWEST_ROBOTS = 2;
+
+// An instance of a model under an inactive node, where none of its hooks run.
+class Specimen {
+public:
+    Specimen(const Packer& packer, std::string_view path, const Place& wantedBy) : _path(path), _wantedBy(wantedBy) {
+        const auto prefab = packer.RequireAsset<Prefab>(path, wantedBy.origin);
+        _holder = &Node::Create("specimen");
+        _holder->SetActive(false);
+        _root = &prefab->Instantiate(_holder);
+    }
+    ~Specimen() { _holder->Destroy(); }
+
+    void ExpectChildren(std::initializer_list<std::string_view> paths) const {
+        for (const std::string_view path : paths) Expect(_root->Find(path), "child", path);
+    }
+
+    void ExpectDescendant(std::string_view name) const { Expect(_root->FindDescendant(name), "node", name); }
+
+private:
+    void Expect(bool has, std::string_view what, std::string_view name) const {
+        _wantedBy.Expect(has, fmt::format("'{}' has no {} '{}'", _path, what, name));
+    }
+
+    std::string _path;
+    Place _wantedBy;
+    Handle<Node> _holder;
+    Handle<Node> _root;
+};
+
+Specimen RequireModel(const Packer& packer, const TableSet& tables, int modelId) {
+    const auto& model = tables.models.Require(modelId);
+    if (!model.texturePath.empty()) packer.RequireAsset<Asset>(model.texturePath, model.origin);
+    return {packer, model.resourcePath, model};
+}
+
+template <class Content>
+Content RequireFile(const Packer& packer, const std::string& path, const Place& wantedBy) {
+    const auto file = packer.RequireAsset<DataAsset>(path, wantedBy.origin);
+    BinaryReader reader(file->Data());
+    Content content;
+    try {
+        content.Load(reader);
+    } catch (const FormatError& error) {
+        wantedBy.origin.Fail(fmt::format("'{}' is not a map of this kind: {}", path, error.what()));
+    }
+    return content;
+}
+
+void CheckCharacter(const Specimen& character) {
+    character.ExpectDescendant("weapon_R");
+    character.ExpectDescendant("point_head");
+}
+
+}  // namespace
+
+void CheckCharacterModels(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.players) {
+        CheckCharacter(RequireModel(packer, tables, row.modelId));
+        const auto& model = tables.models.Require(row.modelId);
+        if (!model.chapterCharacterPath.empty()) CheckCharacter({packer, model.chapterCharacterPath, model});
+        for (const int attachment : row.attachmentID) RequireModel(packer, tables, attachment);
+    }
+}
+
+void CheckBladeModels(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.weapons) {
+        RequireModel(packer, tables, row.modelId).ExpectChildren({"trail", "trail_speed"});
+    }
+}
+
+void CheckItemModels(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.items) RequireModel(packer, tables, row.modelId);
+}
+
+void CheckSceneModels(const Packer& packer, const TableSet& tables) {
+    for (const auto* scenes : {&tables.scenes, &tables.compareScenes}) {
+        for (const auto& row : *scenes) {
+            const Specimen scene = RequireModel(packer, tables, row.modelId);
+            if (IsArena(row.id)) scene.ExpectChildren({"ground"});
+            if (row.id == KnownRow::STAGE_SCENE)
+                scene.ExpectChildren({"circle/circle1", "circle/circle2", "circle/level"});
+        }
+    }
+}
+
+void CheckBuildingModels(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.buildings) RequireModel(packer, tables, row.buildingModelID);
+}
+
+void CheckSceneMaps(const Packer& packer, const TableSet& tables) {
+    for (const auto* scenes : {&tables.scenes, &tables.compareScenes}) {
+        for (const auto& row : *scenes) {
+            const auto map = RequireFile<MapInfo>(packer, row.dataPath, row);
+            for (const MapItemInfo& item : map.items) tables.items.Require(item.itemId, row);
+            row.Expect(!IsArena(row.id) || map.robotPos.size() >= FEWEST_ROBOTS,
+                       "an arena's map needs two robots or more");
+        }
+    }
+}
+
+void CheckChapterMaps(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.chapters) {
+        const auto map = RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row);
+        row.Expect(std::ssize(map.missions) == row.maxLevels,
+                   fmt::format("maxLevels must be {}, the number of missions in the map", map.missions.size()));
+        for (const MissionInfo& mission : map.missions) {
+            for (const EnemyInfo& enemy : mission.enemies) tables.monsters.Require(enemy.enemyId, row);
+        }
+    }
+}
+
+void CheckChapterScenes(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.chapters) packer.RequireAsset<SceneAsset>(row.scenePath, row.origin);
+}
+
+}  // namespace pack

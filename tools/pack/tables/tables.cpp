@@ -1,0 +1,25 @@
+#include "pack/tables/tables.h"
+
+#include "pack/tables/checks.h"
+
+namespace pack {
+
+void CheckTables(const TableSet& tables) {
+    CheckTexts(tables);
+    CheckCast(tables);
+    CheckEconomy(tables);
+    CheckFeatures(tables);
+    CheckBuffs(tables);
+    CheckArena(tables);
+    CheckChapters(tables);
+    CheckGlobals(tables);
+}
+
+void PackTables(Packer& packer) {
+    const TableSet tables(packer);
+    CheckTables(tables);
+    CheckAssets(packer, tables);
+    tables.Write(packer);
+}
+
+}  // namespace pack
