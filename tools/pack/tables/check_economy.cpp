@@ -39,6 +39,7 @@ void CheckMergeStages(const TableSet& tables) {
     for (int slots = 2; const auto& row : stages) {
         ExpectAmount(row, "incomeAddParam", row.incomeAddParam);
         row.Expect(row.posNum >= slots, "posNum is at least 2 and never falls, or characters would be lost");
+        row.Expect(row.posNum > row.id, "posNum must exceed id, or a board with one of each kind is stuck for good");
         slots = row.posNum;
         row.Expect(InRange(row.buyLimit, 1, row.id), "buyLimit must be a level that is unlocked by this stage");
         row.Expect(row.videoDropNum > 0, "videoDropNum must be above 0");
