@@ -1,7 +1,11 @@
 #include "game_types.h"
 
+#include "framework/framework_types.h"
+
 namespace game {
 
-void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    framework::RegisterFrameworkTypes(types);
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/scene/background.h"
 #include "engine/scene/time.h"
+#include "framework/logger.h"
 #include "game_types.h"
 #include "pack/yaml.h"
 
@@ -33,6 +34,7 @@ void EngineTest::Restart() {
     _engine.reset();
     _engine = std::make_unique<Engine>(settings);
     game::RegisterGameTypes(Use<TypeRegistry>());
+    framework::CLogger::SetEnable(true);
 }
 
 void EngineTest::Tick(int count) {

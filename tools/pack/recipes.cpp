@@ -1,13 +1,16 @@
 #include "pack/recipes.h"
 
+#include "pack/catalogue.h"
 #include "pack/packer.h"
 #include "pack/prefabs.h"
 #include "pack/tables/tables.h"
+#include "pack/settings.h"
 
 namespace pack {
 
 void PackEverything(Packer& packer) {
     // Settings and sound refer to nothing else.
+    PackSettings(packer);
 
     // What things are drawn with.
 
@@ -23,6 +26,7 @@ void PackEverything(Packer& packer) {
     PackTables(packer);
 
     // The catalogue lists it all.
+    PackCatalogue(packer);
 
     packer.RemoveStaleFiles();
 }

@@ -4,12 +4,15 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/log_mute.h"
+
 namespace engine {
 namespace {
 
 // Recursive, because a listener may itself log.
 std::recursive_mutex logMutex;
 std::vector<const LogListener::Callback*> listeners;
+bool isMuted = false;
 
 std::string_view Label(LogLevel level) {
     constexpr std::string_view LABELS[] = {"info", "warning", "error", "exception"};
@@ -21,8 +24,13 @@ std::string_view Label(LogLevel level) {
 void Log(LogLevel level, std::string_view text) {
     const std::lock_guard lock(logMutex);
     const std::string line = fmt::format("[{}] {}\n", Label(level), text);
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!isMuted || level == LogLevel::Exception) std::fwrite(line.data(), 1, line.size(), stderr);
     for (size_t i = 0; i < listeners.size(); ++i) (*listeners[i])(level, text);
+}
+
+void SetLogMuted(bool muted) {
+    const std::lock_guard lock(logMutex);
+    isMuted = muted;
 }
 
 LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {

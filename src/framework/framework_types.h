@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace framework {
+
+void RegisterFrameworkTypes(engine::TypeRegistry& types);
+
+}  // namespace framework

@@ -1,0 +1,50 @@
+#include "pack/settings.h"
+
+#include "framework/settings/build_config.h"
+#include "framework/settings/service_settings.h"
+#include "framework/settings/setting.h"
+#include "pack/packer.h"
+#include "pack/yaml.h"
+
+namespace pack {
+
+using namespace engine;
+using namespace framework;
+
+namespace {
+
+// Without templates, since a secret may well hold a "$".
+Value LoadPlain(const Packer& packer, std::string_view file) {
+    return ParseYaml(packer.ReadText(file), *Packer::OriginOf(file).file);
+}
+
+void PackClient(Packer& packer) {
+    SettingConfig config;
+    Fields::Read(config, LoadPlain(packer, "settings/client.yaml"));
+    BinaryWriter writer;
+    config.Write(writer);
+    packer.WriteData(Setting::CLIENT_ASSET, writer.Take());
+}
+
+void PackServices(Packer& packer) {
+    const auto services = std::make_shared<ServiceSettings>();
+    const Value entries = LoadPlain(packer, "settings/services.yaml");
+    for (const auto& [key, value] : entries.AsMap()) services->entries.Set(key, value.IsNull() ? "" : value.AsText());
+    packer.Write(Setting::SERVICES_ASSET, {services});
+}
+
+void PackBuildConfig(Packer& packer) {
+    const auto config = std::make_shared<sdk::BuildConfig>();
+    Fields::Read(*config, LoadPlain(packer, "settings/build_config.yaml"));
+    packer.Write(sdk::BuildConfig::ASSET, {config});
+}
+
+}  // namespace
+
+void PackSettings(Packer& packer) {
+    PackClient(packer);
+    PackServices(packer);
+    PackBuildConfig(packer);
+}
+
+}  // namespace pack
