@@ -3,8 +3,8 @@
 #include "pack/catalogue.h"
 #include "pack/packer.h"
 #include "pack/prefabs.h"
-#include "pack/tables/tables.h"
 #include "pack/settings.h"
+#include "pack/tables/tables.h"
 
 namespace pack {
 
