@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
+#include "engine/audio/audio_types.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<DataAsset>("Data");
     types.AddAsset<Prefab>("Prefab");
     types.AddAsset<SceneAsset>("Scene");
+    RegisterAudioTypes(types);
 }
 
 }  // namespace engine

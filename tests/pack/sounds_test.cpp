@@ -59,7 +59,8 @@ TEST_F(SoundsTest, MusicLastsHalfAMinuteAndLoopsWithoutAClick) {
 }
 
 TEST(Synth, ANoteHasItsPitchAndALoopsTailComesRoundToItsStart) {
-    const Channels loop = MixDown(ParseYaml("{loop: 1, tracks: [{notes: '. A3', instrument: [{length: 0.75}]}]}", ""), 1);
+    const Channels loop =
+        MixDown(ParseYaml("{loop: 1, tracks: [{notes: '. A3', instrument: [{length: 0.75}]}]}", ""), 1);
     ASSERT_EQ(loop[0].size(), size_t{SAMPLE_RATE});
     int cycles = 0;
     for (size_t i = 1; i < SAMPLE_RATE / 4; ++i) cycles += loop[0][i - 1] < 0 && loop[0][i] >= 0;
@@ -67,9 +68,10 @@ TEST(Synth, ANoteHasItsPitchAndALoopsTailComesRoundToItsStart) {
 }
 
 TEST(Synth, AMistakeInARecipeIsRefused) {
-    for (const char* recipe : {"{layers: [{gain: 0}]}", "{layers: [{wave: wobbly}]}", "{layers: [{pitch: -3}]}",
-                               "{tracks: [{instrument: [{}], notes: H4}]}", "{tracks: [{instrument: [{}], notes: C4 |}]}",
-                               "{loop: 2, tracks: [{instrument: [{}], notes: x x x}]}"}) {
+    for (const char* recipe :
+         {"{layers: [{gain: 0}]}", "{layers: [{wave: wobbly}]}", "{layers: [{pitch: -3}]}",
+          "{tracks: [{instrument: [{}], notes: H4}]}", "{tracks: [{instrument: [{}], notes: C4 |}]}",
+          "{loop: 2, tracks: [{instrument: [{}], notes: x x x}]}"}) {
         EXPECT_THROW(MixDown(ParseYaml(recipe, ""), 1), FormatError) << recipe;
     }
 }

@@ -5,12 +5,14 @@
 #include "pack/prefabs.h"
 #include "pack/settings.h"
 #include "pack/tables/tables.h"
+#include "pack/sounds/sounds.h"
 
 namespace pack {
 
 void PackEverything(Packer& packer) {
     // Settings and sound refer to nothing else.
     PackSettings(packer);
+    PackSounds(packer);
 
     // What things are drawn with.
 

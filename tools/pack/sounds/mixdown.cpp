@@ -57,9 +57,10 @@ public:
 
     // In a loop the notes repeat until it is full.
     void MixInto(Channels& channels, size_t loopLength) {
-        const auto total = loopLength ? static_cast<size_t>(std::llround(loopLength / (_stepSeconds * SAMPLE_RATE)))
-                                      : _steps.size();
-        if (total % _steps.size() != 0) _description.Fail(fmt::format("{} steps do not fit into {}", _steps.size(), total));
+        const auto total =
+            loopLength ? static_cast<size_t>(std::llround(loopLength / (_stepSeconds * SAMPLE_RATE))) : _steps.size();
+        if (total % _steps.size() != 0)
+            _description.Fail(fmt::format("{} steps do not fit into {}", _steps.size(), total));
         const float gain = _description.Get("gain", 1).AsFloat();
         const float pan = _description.Get("pan", 0).AsFloat();
         for (size_t index = 0; index < total; ++index) {

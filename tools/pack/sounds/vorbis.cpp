@@ -38,7 +38,8 @@ public:
         while (vorbis_analysis_blockout(&_state, &_block) == 1) {
             vorbis_analysis(&_block, nullptr);
             vorbis_bitrate_addblock(&_block);
-            for (ogg_packet packet; vorbis_bitrate_flushpacket(&_state, &packet);) ogg_stream_packetin(&_stream, &packet);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&_state, &packet);)
+                ogg_stream_packetin(&_stream, &packet);
         }
     }
 
