@@ -6,6 +6,7 @@
 #include "pack/settings.h"
 #include "pack/tables/tables.h"
 #include "pack/sounds/sounds.h"
+#include "pack/tables/tables.h"
 
 namespace pack {
 
