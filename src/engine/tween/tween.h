@@ -31,9 +31,9 @@ public:
     // Ease::OutQuad unless set. A sequence has none of its own.
     Tween SetEase(Ease ease) const;
     Tween Delay(float seconds) const;
-    // Plays that many times in all, each time from the start.
+    // Plays that many times in all, each time from the start. The steps of a sequence start from wherever things are.
     Tween Loop(int count = FOREVER) const;
-    // Plays that many times in all, every second time backwards: 2 is there and back.
+    // Plays that many times in all, every second time backwards: 2 is there and back. Not for a sequence.
     Tween Yoyo(int count = FOREVER) const;
     // Keeps going whatever the time scale.
     Tween RealTime(bool realTime = true) const;
@@ -87,7 +87,7 @@ Tween TweenValue(Object& owner, Get get, Set set, const std::type_identity_t<T>&
         [from, to, set = std::move(set)](float t) { set(t == 1 ? to : LerpUnclamped(*from, to, t)); });
 }
 
-// Tweens of a node's pose, owned by the node.
+// Tweens of a node's pose, owned by the node. Those of the interface are in ui_tweens.h.
 
 Tween TweenPosition(Node& node, const Vec3& to, float seconds);
 Tween TweenLocalPosition(Node& node, const Vec3& to, float seconds);
@@ -97,10 +97,6 @@ Tween TweenLocalY(Node& node, float to, float seconds);
 Tween TweenScale(Node& node, const Vec3& to, float seconds);
 Tween TweenScale(Node& node, float to, float seconds);
 // Each Euler angle goes the short way round.
-Tween TweenRotation(Node& node, const Vec3& eulerDegrees, float seconds);
 Tween TweenLocalRotation(Node& node, const Vec3& eulerDegrees, float seconds);
-// Goes to a point of the world in hops that rise `height` above the straight line. Its ease is linear unless set.
-Tween TweenJump(Node& node, const Vec3& to, float height, int hops, float seconds);
-Tween TweenLocalJump(Node& node, const Vec3& to, float height, int hops, float seconds);
 
 }  // namespace engine
