@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/rig_clips.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_types.h"
@@ -10,6 +12,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<DataAsset>("Data");
     types.AddAsset<Prefab>("Prefab");
     types.AddAsset<SceneAsset>("Scene");
+    types.AddAsset<RigClips>("RigClips");
+    types.AddComponent<Animator>("Animator");
     RegisterAudioTypes(types);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +46,7 @@ private:
     std::string _autoplay;
     const KeyframeClip* _playing = nullptr;
     float _time = 0;
+    bool _knowsRest = false;
 };
 
 }  // namespace engine

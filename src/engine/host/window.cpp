@@ -1,6 +1,6 @@
 #include "engine/host/window.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,7 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr int MIN_WIDTH = 180;
+constexpr Vec2 USUAL_SHAPE{9, 16};
+constexpr float MIN_PORTRAIT_RATIO = 4.0f / 3;
+// Leaves room for the title bar.
+constexpr float HEIGHT_SHARE = 0.92f;
+constexpr int MIN_SIDE = 160;
 
 [[noreturn]] void FailToStart(std::string_view reason) {
     throw StartError(fmt::format("{} ({}).", reason, SDL_GetError()));
@@ -22,15 +26,38 @@ void AskForFramebuffer() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // The renderer has depth buffers of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+}
+
+void SetHints(bool offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+}
+
+// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool HasFallenBack() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+// All of a display that is a portrait itself; on any other, 9 by 16 and nearly as high as it.
+Vec2 ShapeForDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) FailToStart("The display cannot be measured");
+    const Vec2 room(usable.w, usable.h);
+    if (room.y >= room.x * MIN_PORTRAIT_RATIO) return room;
+    return USUAL_SHAPE * std::max(std::floor(room.y * HEIGHT_SHARE / USUAL_SHAPE.y), 1.0f);
 }
 
 }  // namespace
 
-Window::Window(const WindowSettings& settings) : _shape(settings.width, settings.height) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (settings.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+Window::Window(const WindowSettings& settings) {
+    SetHints(settings.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToStart("There is no display to open a window on");
     try {
         Open(settings);
@@ -45,11 +72,14 @@ Window::~Window() {
 }
 
 void Window::Open(const WindowSettings& settings) {
+    if (HasFallenBack()) throw StartError("There is no display to open a window on.");
+    _shape = settings.width > 0 ? Vec2(settings.width, settings.height) : ShapeForDisplay();
     AskForFramebuffer();
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               RoundToInt(_shape.x), RoundToInt(_shape.y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) FailToStart("A window with OpenGL ES 3.0 could not be opened");
-    if (!settings.offscreen) SDL_SetWindowMinimumSize(_window, MIN_WIDTH, MIN_WIDTH * settings.height / settings.width);
+    if (!settings.offscreen) SDL_SetWindowMinimumSize(_window, MIN_SIDE, MIN_SIDE);
     CreateContext();
 }
 
@@ -57,6 +87,10 @@ void Window::CreateContext() {
     _context = SDL_GL_CreateContext(_window);
     if (!_context) FailToStart("The graphics driver does not offer OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
+}
+
+bool Window::IsContextLost() const {
+    return glGetError() == GL_CONTEXT_LOST;
 }
 
 void Window::RecreateContext() {
@@ -68,6 +102,14 @@ void Window::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_window);
+}
+
+bool Window::IsOutOfSight() const {
+    return SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }
 
 Vec2 Window::PixelSize() const {
@@ -99,21 +141,6 @@ Vec2 Window::FromViewport(const Vec2& fractions) const {
     const Rect viewport = Viewport();
     const Vec2 pixel = viewport.Min() + fractions * viewport.Size();
     return Vec2(pixel.x, PixelSize().y - pixel.y) / PixelsPerUnit();
-}
-
-Picture Window::TakePicture() const {
-    const Rect viewport = Viewport();
-    Picture picture{.width = RoundToInt(viewport.width), .height = RoundToInt(viewport.height)};
-    // Every driver can read four channels, but not three.
-    Bytes rgba(static_cast<size_t>(picture.width * picture.height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(RoundToInt(viewport.x), RoundToInt(viewport.y), picture.width, picture.height, GL_RGBA,
-                 GL_UNSIGNED_BYTE, rgba.data());
-    picture.pixels.reserve(rgba.size());
-    for (auto pixel = rgba.begin(); pixel != rgba.end(); pixel += 4) {
-        picture.pixels.insert(picture.pixels.end(), pixel, pixel + 3);
-    }
-    return picture;
 }
 
 void Window::Present() {

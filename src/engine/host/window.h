@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/maths.h"
-#include "engine/host/picture.h"
 
 struct SDL_Window;
 
@@ -11,15 +10,15 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
-    // In the desktop's units; a dense display has more pixels than that.
+    // In the desktop's units; a dense display has more pixels than that. 0 picks a portrait that fits the display.
     int width = 540;
     int height = 960;
     // Needs no display and shows nothing.
     bool offscreen = false;
 };
 
-// The window and its OpenGL ES 3.0 context, which is current for as long as the window lives. Its framebuffer has
-// depth and stencil and is not multisampled. It must outlive the engine, which frees GL objects as it shuts down.
+// The window and its OpenGL ES 3.0 context, which is current for as long as the window lives. It is hidden until
+// Show, and does not depend on the engine: it can be opened before one or after, and outlive several.
 class Window {
 public:
     // Throws StartError when there is no display or no OpenGL ES 3.0.
@@ -28,19 +27,24 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    void Show();
+    // Minimised or hidden.
+    bool IsOutOfSight() const;
+    // Width and height as it opened. The game keeps these proportions, however the window is resized.
+    const Vec2& Shape() const { return _shape; }
+
     // The size of the framebuffer.
     Vec2 PixelSize() const;
-    // The pixels that show the game, from the bottom left: the largest centred part with the shape that the window
-    // had at first.
+    // The pixels that show the game, from the bottom left: the largest centred part of the right shape.
     Rect Viewport() const;
     // Where a point of the window (desktop units, y down) lies in the viewport, as fractions from its bottom left.
     Vec2 ToViewport(const Vec2& point) const;
     Vec2 FromViewport(const Vec2& fractions) const;
 
-    // The viewport's part of the framebuffer. Call it after drawing and before Present.
-    Picture TakePicture() const;
     void Present();
-    // Replaces a context that the system has taken away. Every GL object is gone afterwards.
+    // Whether the driver has taken the context away, as after a reset of the graphics card.
+    bool IsContextLost() const;
+    // Every GL object is gone afterwards.
     void RecreateContext();
 
 private:

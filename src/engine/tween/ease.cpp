@@ -1,9 +1,16 @@
 #include "engine/tween/ease.h"
 
-#include "engine/assets/fields.h"
+#include <algorithm>
+
+#include "engine/base/value.h"
 
 namespace engine {
 namespace {
+
+// In the order of the enumeration.
+constexpr std::string_view NAMES[] = {"linear", "in_sine", "out_sine", "in_out_sine", "in_quad", "out_quad", "in_out_quad", "in_cubic",
+                   "out_cubic", "in_out_cubic", "in_expo", "out_expo", "in_out_expo", "in_back", "out_back",
+                   "in_out_back", "out_elastic", "out_bounce", "step"};
 
 // The curves as they ease in; the other two forms follow by symmetry.
 using Curve = float (*)(float);
@@ -102,11 +109,14 @@ float Eased(Ease ease, float time) {
     return time;
 }
 
-void DescribeEase(Fields& fields, Ease& ease) {
-    fields.Choice("ease", ease,
-                  {"linear", "in_sine", "out_sine", "in_out_sine", "in_quad", "out_quad", "in_out_quad", "in_cubic",
-                   "out_cubic", "in_out_cubic", "in_expo", "out_expo", "in_out_expo", "in_back", "out_back",
-                   "in_out_back", "out_elastic", "out_bounce", "step"});
+Ease ReadEase(const Value& name) {
+    const auto found = std::ranges::find(NAMES, name.AsText());
+    if (found == std::end(NAMES)) name.Fail("there is no ease '" + name.AsText() + "'");
+    return static_cast<Ease>(found - NAMES);
+}
+
+std::string_view NameOf(Ease ease) {
+    return NAMES[static_cast<size_t>(ease)];
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
-class Fields;
+class Value;
 
 // How a motion spends its time. "In" starts slowly and "Out" ends slowly; Back and Elastic overshoot; Step holds the
 // start until the very end.
@@ -31,7 +33,8 @@ enum class Ease {
 // How far along the motion is after that fraction of its time. Exactly 0 and 1 at the ends, and beyond them.
 float Eased(Ease ease, float time);
 
-// The field "ease" of a description, spelled "linear", "out_back", "in_out_sine" and so on.
-void DescribeEase(Fields& fields, Ease& ease);
+// As content spells them: "linear", "out_back", "in_out_sine" and so on. Reading fails on any other text.
+Ease ReadEase(const Value& name);
+std::string_view NameOf(Ease ease);
 
 }  // namespace engine
