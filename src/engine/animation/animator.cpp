@@ -88,7 +88,8 @@ void Animator::FindBones() {
     for (const std::string& name : _clips->Bones()) {
         Bone& bone = _bones.emplace_back();
         bone.node = name.empty() ? &GetNode() : GetNode().FindDescendant(name);
-        if (const Node* node = bone.node) bone.rest = {node->LocalPosition(), node->LocalRotation(), node->LocalScale()};
+        if (const Node* node = bone.node)
+            bone.rest = {node->LocalPosition(), node->LocalRotation(), node->LocalScale()};
     }
 }
 

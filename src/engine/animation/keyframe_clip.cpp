@@ -19,10 +19,14 @@ constexpr std::string_view PROPERTY_NAMES[] = {"active", "position", "offset", "
 
 bool CanHave(const Node& node, Property property) {
     switch (property) {
-        case Property::Color: return node.Get<Graphic>();
-        case Property::Alpha: return node.Get<CanvasGroup>() || node.Get<Graphic>();
-        case Property::Fill: return node.Get<Image>();
-        default: return true;
+        case Property::Color:
+            return node.Get<Graphic>();
+        case Property::Alpha:
+            return node.Get<CanvasGroup>() || node.Get<Graphic>();
+        case Property::Fill:
+            return node.Get<Image>();
+        default:
+            return true;
     }
 }
 
@@ -108,13 +112,20 @@ float KeyframeTrack::Length() const {
 void KeyframeTrack::Apply(Node& node, Property property, const Vec4& value) const {
     if (!CanHave(node, property)) return;
     switch (property) {
-        case Property::Active: return node.SetActive(value.x != 0);
-        case Property::Position: return Place(node, Vec3(value));
-        case Property::Offset: return Place(node, _rest + Vec3(value));
-        case Property::Rotation: return node.SetLocalEulerAngles(Vec3(value));
-        case Property::Scale: return node.SetLocalScale(Vec3(value));
-        case Property::Color: return node.Get<Graphic>()->SetColor({value.x, value.y, value.z, value.w});
-        case Property::Fill: return node.Get<Image>()->SetFillAmount(value.x);
+        case Property::Active:
+            return node.SetActive(value.x != 0);
+        case Property::Position:
+            return Place(node, Vec3(value));
+        case Property::Offset:
+            return Place(node, _rest + Vec3(value));
+        case Property::Rotation:
+            return node.SetLocalEulerAngles(Vec3(value));
+        case Property::Scale:
+            return node.SetLocalScale(Vec3(value));
+        case Property::Color:
+            return node.Get<Graphic>()->SetColor({value.x, value.y, value.z, value.w});
+        case Property::Fill:
+            return node.Get<Image>()->SetFillAmount(value.x);
         case Property::Alpha:
             if (auto* group = node.Get<CanvasGroup>()) return group->SetAlpha(value.x);
             return node.Get<Graphic>()->SetAlpha(Clamp01(value.x));

@@ -73,7 +73,7 @@ public:
 
     // Bulk data, stored as it lies in memory. The items must have no padding and be valid whatever their bits.
     template <class T>
-    requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_destructible_v<T>
     void Raw(std::string_view name, std::vector<T>& items) {
         if (!IsReading()) {
             const auto* first = reinterpret_cast<const uint8_t*>(items.data());

@@ -8,9 +8,10 @@ namespace engine {
 namespace {
 
 // In the order of the enumeration.
-constexpr std::string_view NAMES[] = {"linear", "in_sine", "out_sine", "in_out_sine", "in_quad", "out_quad", "in_out_quad", "in_cubic",
-                   "out_cubic", "in_out_cubic", "in_expo", "out_expo", "in_out_expo", "in_back", "out_back",
-                   "in_out_back", "out_elastic", "out_bounce", "step"};
+constexpr std::string_view NAMES[] = {"linear",      "in_sine",     "out_sine",    "in_out_sine", "in_quad",
+                                      "out_quad",    "in_out_quad", "in_cubic",    "out_cubic",   "in_out_cubic",
+                                      "in_expo",     "out_expo",    "in_out_expo", "in_back",     "out_back",
+                                      "in_out_back", "out_elastic", "out_bounce",  "step"};
 
 // The curves as they ease in; the other two forms follow by symmetry.
 using Curve = float (*)(float);
