@@ -4,6 +4,7 @@
 #include "engine/animation/rig_clips.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
+#include "engine/render/render_types.h"
 #include "engine/audio/audio_types.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<DataAsset>("Data");
     types.AddAsset<Prefab>("Prefab");
     types.AddAsset<SceneAsset>("Scene");
+    RegisterRenderTypes(types);
     types.AddAsset<RigClips>("RigClips");
     types.AddComponent<Animator>("Animator");
     RegisterAudioTypes(types);

@@ -3,6 +3,7 @@
 #include "pack/catalogue.h"
 #include "pack/packer.h"
 #include "pack/prefabs.h"
+#include "pack/rendering.h"
 #include "pack/settings.h"
 #include "pack/tables/tables.h"
 #include "pack/sounds/sounds.h"
@@ -16,12 +17,15 @@ void PackEverything(Packer& packer) {
     PackSounds(packer);
 
     // What things are drawn with.
+    PackShaders(packer);
+    PackMaterials(packer);
 
     // Pictures and the font.
 
     // The cast and the world.
 
     // Trees of nodes.
+    PackEffects(packer);
     PackPrefabs(packer);
     PackScenes(packer);
 

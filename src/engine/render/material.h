@@ -51,7 +51,7 @@ private:
     };
 
     void DescribeShader(Fields& fields);
-    void DescribeProperties(Fields& fields);
+    void DescribeTextures(Fields& fields);
 
     std::shared_ptr<Shader> _shader;
     int _queue = -1;

@@ -19,9 +19,10 @@ inline constexpr int TRANSPARENT_QUEUE = 3000;
 struct ShaderValue {
     std::string name;
     Vec4 value;
-
-    void Describe(Fields& fields);
 };
+
+// The field "values": a map from names to numbers, colours, or lists of up to four numbers.
+void DescribeValues(Fields& fields, std::vector<ShaderValue>& values);
 
 // A program for the graphics card, with the state that it draws in. See docs/rendering.md.
 class Shader : public Asset {
@@ -30,6 +31,8 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
     static std::string AddressOf(std::string_view name);
 
+    // Null when the shader has no such value.
+    const Vec4* DefaultOf(std::string_view name) const;
     const GpuLink& Link() const { return _link; }
     void Describe(Fields& fields) override;
 
@@ -43,6 +46,9 @@ public:
     bool twoSided = false;
     // Drawn over whatever is in front of it.
     bool ignoresDepth = false;
+    bool castsShadows = true;
+    // It is compiled once for each kind of shadow, with SHADOWS set to the number of that LightShadows.
+    bool receivesShadows = false;
 
 private:
     GpuLink _link;

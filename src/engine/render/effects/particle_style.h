@@ -9,6 +9,7 @@ namespace engine {
 
 class Fields;
 class Mesh;
+class Texture;
 
 // What the particles of one system are like. docs/rendering.md explains each field. A Vec2 here is a range, from
 // which every particle draws its own number.
@@ -51,6 +52,8 @@ struct ParticleStyle {
 
     Facing facing = Facing::Camera;
     float stretch = 1;
+    float glow = 0;
+    std::shared_ptr<Texture> texture;
     std::shared_ptr<Mesh> mesh;
 };
 

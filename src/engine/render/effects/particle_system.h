@@ -64,10 +64,13 @@ private:
     void Advance(float seconds);
     void Emit(float seconds);
     void Spawn();
-    void Move(Particle& particle, float seconds) const;
+    void Move(float seconds);
     Mat4 EmitterMatrix() const;
     Mat4 ParticlesToWorld() const;
-    void AppendParticle(Geometry& geometry, const Particle& particle, const Mat4& toWorld, const Quat& view) const;
+    bool IsLocal() const { return _style.local || _isPainted; }
+    void AppendParticles(Geometry& geometry, const Quat& viewRotation, float alpha) const;
+    // Its x and y span the particle's picture.
+    Quat Orientation(const Particle& particle, const Mat4& toWorld, const Quat& viewRotation) const;
 
     ParticleStyle _style;
     RandomSource _random;

@@ -1,0 +1,2 @@
+// The shadow map takes nothing but depth.
+void main() {}

@@ -1,0 +1,6 @@
+#include "_unlit.glsl"
+
+void main() {
+    vec4 color = BaseColor();
+    oColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+}

@@ -1,0 +1,5 @@
+#include "_unlit.glsl"
+
+void main() {
+    oColor = BaseColor();
+}

@@ -1,0 +1,95 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/geometry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+void Deform(Vertex& vertex, const Mat4& pose) {
+    const Vec3 x(pose[0]), y(pose[1]), z(pose[2]);
+    vertex.position = x * vertex.position.x + y * vertex.position.y + z * vertex.position.z + Vec3(pose[3]);
+    vertex.normal = x * vertex.normal.x + y * vertex.normal.y + z * vertex.normal.z;
+}
+
+Mat4 Blend(const std::vector<Mat4>& bones, const BoneWeights& skin) {
+    Mat4 blended(0);
+    for (size_t i = 0; i < skin.bones.size(); ++i) blended += bones[skin.bones[i]] * skin.weights[i];
+    return blended;
+}
+
+}  // namespace
+
+void Renderer::Describe(Fields& fields) {
+    fields("material", _material);
+    fields("castsShadows", castsShadows);
+    fields("receivesShadows", receivesShadows);
+}
+
+void Renderer::OnEnable() {
+    Use<RenderWorld>().renderers.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::erase(Use<RenderWorld>().renderers, this);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return _mesh && _mesh->IsDrawable() ? _mesh->GetBounds().Transformed(GetNode().WorldMatrix()) : Bounds();
+}
+
+void MeshRenderer::AppendGeometry(Geometry& geometry, const Quat&) const {
+    if (_mesh && _mesh->IsDrawable()) geometry.Append(_mesh->Data(), GetNode().WorldMatrix());
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("mesh", _mesh);
+}
+
+// Loose, but it holds every vertex whichever bones it follows.
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    Bounds bounds;
+    if (!_mesh || !_mesh->IsDrawable()) return bounds;
+    for (const Mat4& bone : BoneMatrices()) bounds.Add(_mesh->GetBounds().Transformed(bone));
+    return bounds;
+}
+
+// Skinning is done here and not in a shader: the result serves the shadow and the after-images as well, and every
+// shader works on a character.
+void SkinnedMeshRenderer::AppendGeometry(Geometry& geometry, const Quat&) const {
+    if (!_mesh || !_mesh->IsDrawable()) return;
+    const MeshData& mesh = _mesh->Data();
+    const std::vector<Mat4> bones = BoneMatrices();
+    if (mesh.skin.empty()) {
+        geometry.Append(mesh, bones.front());
+        return;
+    }
+    const BoneWeights* skin = mesh.skin.data();
+    for (Vertex& vertex : geometry.Append(mesh)) {
+        skin->weights[0] >= 1 ? Deform(vertex, bones[skin->bones[0]]) : Deform(vertex, Blend(bones, *skin));
+        ++skin;
+    }
+}
+
+std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
+    const MeshData& mesh = _mesh->Data();
+    if (mesh.skin.empty()) return {GetNode().WorldMatrix()};
+    std::vector<Mat4> matrices(mesh.bindPoses.size(), GetNode().WorldMatrix());
+    for (size_t i = 0; i < std::min(matrices.size(), _bones.size()); ++i) {
+        if (_bones[i]) matrices[i] = _bones[i]->WorldMatrix() * mesh.bindPoses[i];
+    }
+    return matrices;
+}
+
+void SkinnedMeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("mesh", _mesh);
+    fields("bones", _bones);
+}
+
+}  // namespace engine
