@@ -4,8 +4,8 @@
 #include "engine/animation/rig_clips.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
-#include "engine/render/render_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/render/render_types.h"
 
 namespace engine {
 

@@ -5,7 +5,6 @@
 #include "pack/prefabs.h"
 #include "pack/rendering.h"
 #include "pack/settings.h"
-#include "pack/tables/tables.h"
 #include "pack/sounds/sounds.h"
 #include "pack/tables/tables.h"
 

@@ -10,7 +10,9 @@ namespace engine {
 bool MeshData::IsValid() const {
     const auto fits = [this](const auto& list) { return list.empty() || list.size() == positions.size(); };
     const auto isVertex = [this](uint32_t index) { return index < positions.size(); };
-    const auto hasBones = [this](const BoneWeights& vertex) { return std::ranges::max(vertex.bones) < bindPoses.size(); };
+    const auto hasBones = [this](const BoneWeights& vertex) {
+        return std::ranges::max(vertex.bones) < bindPoses.size();
+    };
     return fits(normals) && fits(uvs) && fits(colors) && fits(skin) && indices.size() % 3 == 0 &&
            std::ranges::all_of(indices, isVertex) && std::ranges::all_of(skin, hasBones);
 }

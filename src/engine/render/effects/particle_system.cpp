@@ -92,7 +92,8 @@ void ParticleSystem::Describe(Fields& fields) {
 // Each system has a material of its own, so that tinting one effect leaves the others alone.
 void ParticleSystem::Awake() {
     _random = RandomSource(Use<ParticleSimulation>().seeds.NextBits());
-    const auto base = GetMaterial() ? GetMaterial() : LoadBuiltIn<Material>(_style.mesh ? MESH_MATERIAL : FLAT_MATERIAL);
+    const auto base =
+        GetMaterial() ? GetMaterial() : LoadBuiltIn<Material>(_style.mesh ? MESH_MATERIAL : FLAT_MATERIAL);
     if (!base) return;
     SetMaterial(std::make_shared<Material>(*base));
     if (_style.texture) GetMaterial()->SetMainTexture(_style.texture);
