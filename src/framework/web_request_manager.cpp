@@ -1,0 +1,116 @@
+#include "framework/web_request_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/net/json.h"
+#include "engine/net/network.h"
+#include "engine/scene/time.h"
+
+namespace framework {
+
+using namespace engine;
+
+namespace {
+
+constexpr float TIMEOUT_SECONDS = 30;
+
+HttpRequest JsonPost(const std::string& url, std::string json) {
+    return {.url = url,
+            .method = HttpMethod::Post,
+            .headers = {{"Content-Type", "application/json"}},
+            .body = std::move(json)};
+}
+
+Value ToObject(const StringDictionary& data) {
+    return Value::Map(data.begin(), data.end());
+}
+
+void LogSendError(const HttpResponse& response) {
+    LogInfo("send error {}", response.error);
+}
+
+}  // namespace
+
+void WebRequestManager::Request(const std::string& url, DownloadCallback callback) {
+    if (!url.empty()) {
+        StartRoutine(CoRequest(Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS}), std::move(callback)));
+    } else if (callback) {
+        callback(false, {}, {});
+    }
+}
+
+void WebRequestManager::Post(const std::string& url, StringDictionary data,
+                             std::function<void(const StringDictionary&)> failedCallback) {
+    const Call call = Send(JsonPost(url, ToJson(ToObject(data))));
+    StartRoutine(CoPost(call, std::move(data), std::move(failedCallback)));
+}
+
+void WebRequestManager::Post(const std::string& url, const std::vector<StringDictionary>& dataList,
+                             std::function<void(bool)> callback) {
+    Value::List objects;
+    for (const StringDictionary& data : dataList) objects.push_back(ToObject(data));
+    const std::string json = ToJson(std::move(objects));
+    LogError("send {}", json);
+    StartRoutine(CoPostList(Send(JsonPost(url, json)), std::move(callback)));
+}
+
+void WebRequestManager::PostWebRequest(const std::string& url, const std::string& data) {
+    if (!url.empty() && !data.empty()) Send(JsonPost(url, data));
+}
+
+void WebRequestManager::OnDestroy() {
+    for (const auto& entry : _calls) {
+        if (const Call call = entry.lock()) call->Cancel();
+    }
+}
+
+WebRequestManager::Call WebRequestManager::Send(const HttpRequest& request) {
+    std::erase_if(_calls, [](const auto& entry) { return entry.expired(); });
+    const Call call = Use<Network>().Send(request);
+    _calls.push_back(call);
+    return call;
+}
+
+Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback) {
+    co_await NextFrame{};
+    // This countdown stands still in a pause. The request's own time-out, on the real clock, does not.
+    float time = TIMEOUT_SECONDS;
+    do {
+        co_await NextFrame{};
+        time -= Time::Delta();
+    } while (!call->IsDone() && time > 0);
+
+    const HttpResponse& response = call->Response();
+    if (!call->IsDone()) {
+        LogError("request time out");
+    } else if (!response.Succeeded()) {
+        LogError("request error {}", response.error);
+    }
+
+    if (!callback) co_return;
+    if (call->IsDone() && response.Succeeded()) {
+        callback(true, response.body, response.Text());
+    } else {
+        callback(false, {}, {});
+    }
+}
+
+Routine WebRequestManager::CoPost(Call call, StringDictionary data,
+                                  std::function<void(const StringDictionary&)> failedCallback) {
+    while (!call->IsDone()) co_await NextFrame{};
+    if (call->Response().Succeeded()) co_return;
+    if (failedCallback) failedCallback(data);
+    LogSendError(call->Response());
+}
+
+Routine WebRequestManager::CoPostList(Call call, std::function<void(bool)> callback) {
+    while (!call->IsDone()) co_await NextFrame{};
+    const HttpResponse& response = call->Response();
+    if (callback) callback(response.Succeeded());
+    if (response.Succeeded()) {
+        LogInfo("send succeed{}", response.Text());
+    } else {
+        LogSendError(response);
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,142 @@
+#include "framework/web_request_manager.h"
+
+#include "engine/net/network.h"
+#include "engine/scene/time.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace framework {
+namespace {
+
+using namespace engine;
+using test::LoopbackServer;
+
+class WebRequests : public test::EngineTest {
+protected:
+    struct Download {
+        bool success;
+        Bytes data;
+        std::string content;
+
+        bool operator==(const Download&) const = default;
+    };
+
+    inline static const std::vector<Download> ONE_FAILURE{{false, {}, ""}};
+
+    void Request(const std::string& url) {
+        downloads.clear();
+        manager->Request(url, [this](bool success, const Bytes& data, const std::string& content) {
+            downloads.push_back({success, data, content});
+        });
+    }
+
+    void Settle() {
+        EXPECT_TRUE(WaitUntil([] { return !Use<Network>().IsBusy(); }));
+        Tick(3);
+    }
+
+    LoopbackServer server;
+    Handle<WebRequestManager> manager = &Node::Create("managers").Add<WebRequestManager>();
+    std::vector<Download> downloads;
+};
+
+TEST_F(WebRequests, AGetDeliversBytesAndTextOnce) {
+    const std::string body("a\0b", 3);
+    server.Reply("/table", body);
+    Request(server.Url("/table"));
+    Settle();
+    EXPECT_EQ(downloads, (std::vector<Download>{{true, {'a', 0, 'b'}, body}}));
+}
+
+TEST_F(WebRequests, AnErrorStatusOrAnUntrustedServerFailsOnceWithoutData) {
+    server.Reply("/", "not here", 404);
+    LoopbackServer untrusted(LoopbackServer::Security::SelfSigned);
+    untrusted.Reply("/", "forged");
+
+    for (const std::string& url : {server.Url("/"), untrusted.Url("/")}) {
+        log.Clear();
+        Request(url);
+        Settle();
+        EXPECT_EQ(downloads, ONE_FAILURE) << url;
+        EXPECT_TRUE(log.Contains("request error "));
+    }
+}
+
+TEST_F(WebRequests, AnEmptyAddressFailsInsideTheCall) {
+    Request("");
+    EXPECT_EQ(downloads, ONE_FAILURE);
+    bool handedBack = false;
+    manager->Post("", StringDictionary(), [&](const StringDictionary&) { handedBack = true; });
+    EXPECT_TRUE(handedBack);
+    EXPECT_EQ(Use<Network>().ConnectionCount(), 0);
+}
+
+TEST_F(WebRequests, ASilentServerTimesOutAfterThirtySecondsOfGameTime) {
+    server.Hang("/");
+    Request(server.Url("/"));
+    RunFor(29.5f);
+    Time::SetScale(0);
+    RunFor(5);
+    EXPECT_TRUE(downloads.empty());
+
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_EQ(downloads, ONE_FAILURE);
+    EXPECT_TRUE(log.Contains("request time out"));
+}
+
+TEST_F(WebRequests, RequestsEndWithTheManager) {
+    server.Hang("/");
+    Request(server.Url("/"));
+    manager->Destroy();
+    Tick(2);
+    EXPECT_FALSE(Use<Network>().IsBusy());
+    RunFor(31);
+    EXPECT_TRUE(downloads.empty());
+}
+
+TEST_F(WebRequests, PostsAreCompactJsonInTheOrderGiven) {
+    server.Reply("/log", "thanks");
+    const std::string url = server.Url("/log");
+    const StringDictionary record{{"sign", "1"}, {"data", R"({"名":"a/b"})"}};
+    std::vector<bool> results;
+
+    manager->Post(url, record, [](const StringDictionary&) { ADD_FAILURE() << "reported as failed"; });
+    Settle();
+    manager->Post(url, StringDictionary());
+    Settle();
+    manager->Post(url, {StringDictionary{{"a", "1"}}, {}}, [&](bool success) { results.push_back(success); });
+    Settle();
+    manager->PostWebRequest(url, "");
+    manager->PostWebRequest(url, "[1]");
+    Settle();
+
+    std::vector<std::string> bodies;
+    for (auto& request : server.Requests()) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.headers["content-type"], "application/json");
+        bodies.push_back(request.body);
+    }
+    EXPECT_EQ(bodies, (std::vector<std::string>{R"({"sign":"1","data":"{\"名\":\"a/b\"}"})", "{}", R"([{"a":"1"},{}])",
+                                                "[1]"}));
+    EXPECT_EQ(results, std::vector{true});
+}
+
+TEST_F(WebRequests, AFailedPostIsReportedAndNotRetried) {
+    const StringDictionary record{{"id", "7"}};
+    std::vector<StringDictionary> handedBack;
+    std::vector<bool> results;
+
+    manager->Post(server.Url("/"), record, [&](const StringDictionary& data) { handedBack.push_back(data); });
+    manager->Post(server.Url("/"), record);
+    manager->Post(server.Url("/"), std::vector{record}, [&](bool success) { results.push_back(success); });
+    Settle();
+
+    EXPECT_EQ(handedBack, std::vector{record});
+    EXPECT_EQ(results, std::vector{false});
+    EXPECT_TRUE(log.Contains("send error HTTP 404"));
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+}  // namespace
+}  // namespace framework
