@@ -66,8 +66,11 @@ TEST_F(Device, ReadsVersionTexts) {
         const char* build;
         int number;
     } cases[] = {
-        {" 2.3.4\r\n57\r\n", "2.3.4", "57", 234}, {"1.10.0\n1", "1.10.0", "1", 200}, {"2.3\n57", "2.3", "57", 0},
-        {"1.2.x\n3", "1.2.x", "3", 0},            {"2.3.4", "0.0.0", "0", 0},
+        {" 2.3.4\r\n57\r\n", "2.3.4", "57", 234},
+        {"1.10.0\n1", "1.10.0", "1", 200},
+        {"2.3\n57", "2.3", "57", 0},
+        {"1.2.x\n3", "1.2.x", "3", 0},
+        {"2.3.4", "0.0.0", "0", 0},
     };
     for (const auto& [text, version, build, number] : cases) {
         const VersionInfo::Version parsed = VersionInfo::Parse(text);

@@ -129,10 +129,10 @@ TEST_F(WebRequests, AFailedPostIsReportedAndNotRetried) {
 
     manager->Post(server.Url("/"), record, [&](const StringDictionary& data) { handedBack.push_back(data); });
     manager->Post(server.Url("/"), record);
-    manager->Post(server.Url("/"), std::vector{record}, [&](bool success) { results.push_back(success); });
+    manager->Post(server.Url("/"), std::vector(1, record), [&](bool success) { results.push_back(success); });
     Settle();
 
-    EXPECT_EQ(handedBack, std::vector{record});
+    EXPECT_EQ(handedBack, std::vector(1, record));
     EXPECT_EQ(results, std::vector{false});
     EXPECT_TRUE(log.Contains("send error HTTP 404"));
     EXPECT_EQ(server.Requests().size(), 3u);

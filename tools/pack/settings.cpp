@@ -1,5 +1,6 @@
 #include "pack/settings.h"
 
+#include "framework/device/version_info.h"
 #include "framework/settings/build_config.h"
 #include "framework/settings/service_settings.h"
 #include "framework/settings/setting.h"
@@ -24,6 +25,9 @@ void PackClient(Packer& packer) {
     BinaryWriter writer;
     config.Write(writer);
     packer.WriteData(Setting::CLIENT_ASSET, writer.Take());
+
+    const std::string version = config.version + "\n" + packer.ReadText("settings/build_number.txt");
+    packer.WriteData(VersionInfo::RESOURCE, Bytes(version.begin(), version.end()));
 }
 
 void PackServices(Packer& packer) {
