@@ -26,6 +26,8 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _connection.reset(connection);
     Check(status);
+    // The library falls back to reading alone without a word.
+    if (sqlite3_db_readonly(connection, "main") == 1) Check(SQLITE_READONLY);
     CheckpointOnClose(false);
 }
 
@@ -44,7 +46,7 @@ void Database::CheckpointOnClose(bool enabled) {
 
 int Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-    throw DatabaseError(CauseOf(status), sqlite3_errmsg(_connection.get()));
+    throw DatabaseError(CauseOf(status), sqlite3_errstr(status));
 }
 
 Statement::Statement(Database& database, const char* sql) : _database(database), _statement(nullptr, sqlite3_finalize) {

@@ -19,12 +19,12 @@ std::string DeviceHelper::GetDeviceBrand() {
 
 std::string DeviceHelper::GetDeviceIDFAorIMEI() {
     DeviceHelper& self = Self();
-    if (self._telephonyId.empty()) {
-        self._telephonyId = self._bridge->TelephonyId().value_or("no permission");
+    if (self._adfaImei.empty()) {
+        self._adfaImei = self._bridge->TelephonyId().value_or("no permission");
         // The value identifies a person, so it stays out of the log.
         engine::LogError("GetDeviceIDFAorIMEI {}", self._bridge->PlatformName());
     }
-    return self._telephonyId;
+    return self._adfaImei;
 }
 
 }  // namespace framework

@@ -30,7 +30,7 @@ private:
     std::unique_ptr<IDeviceBridge> _bridge = std::make_unique<LocalDeviceBridge>();
     std::string _deviceId;
     std::string _brand;
-    std::string _telephonyId;
+    std::string _adfaImei;
 };
 
 }  // namespace framework

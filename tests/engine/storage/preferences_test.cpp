@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ public:
 private:
     sighandler_t _handler = signal(SIGXFSZ, SIG_IGN);
     rlimit _limit{};
+};
+
+// File permissions do not bind the superuser, whom tests often run as.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_EQ(seteuid(_user == 0 ? NOBODY : _user), 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(_user), 0); }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+
+    uid_t _user = geteuid();
 };
 
 class PreferencesTest : public test::EngineTest {
@@ -181,7 +194,20 @@ TEST_F(PreferencesTest, DamageBesideTheValuesLosesNothing) {
     EXPECT_EQ(Store().DeviceId(), id);
 }
 
-TEST_F(PreferencesTest, AFolderThatCannotBeWrittenStopsTheStart) {
+TEST_F(PreferencesTest, AReadOnlyFileOrFolderStopsTheStartAndKeepsTheSave) {
+    Store().SetInt("gold", 7);
+    Restart();
+    for (const auto& [folderMode, fileMode] : {std::pair{0555, 0666}, std::pair{0777, 0444}}) {
+        chmod(dataFolder.Path().c_str(), folderMode);
+        chmod(File().c_str(), fileMode);
+        const OrdinaryUser user;
+        EXPECT_THAT(Store, ThrowsMessage<StartError>(HasSubstr("cannot save")));
+    }
+    chmod(File().c_str(), 0644);
+    EXPECT_EQ(Store().GetInt("gold"), 7);
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeStopsTheStart) {
     ASSERT_TRUE(WriteFile(JoinPath(dataFolder.Path(), "file"), {}));
     settings.dataFolder = JoinPath(dataFolder.Path(), "file/folder");
     Restart();
