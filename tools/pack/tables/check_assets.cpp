@@ -11,11 +11,13 @@ struct AssetKind {
 };
 
 constexpr AssetKind ASSET_KINDS[] = {
-    {CheckCharacterModels, false},
+    {CheckShaders, true},
 
-    {CheckBladeModels, false},     {CheckItemModels, false},    {CheckSceneModels, false}, {CheckSceneMaps, false},
+    {CheckCharacterModels, false}, {CheckCharacterClips, false},
 
-    {CheckBuildingModels, false},  {CheckChapterScenes, false}, {CheckChapterMaps, false},
+    {CheckBladeModels, false},     {CheckItemModels, false},     {CheckSceneModels, false}, {CheckSceneMaps, false},
+
+    {CheckBuildingModels, false},  {CheckChapterScenes, false},  {CheckChapterMaps, false},
 
     {CheckSounds, false},          {CheckMusic, false},
 

@@ -7,6 +7,7 @@
 namespace pack {
 
 void CheckCharacterModels(const Packer& packer, const TableSet& tables);
+void CheckCharacterClips(const Packer& packer, const TableSet& tables);
 void CheckBladeModels(const Packer& packer, const TableSet& tables);
 void CheckItemModels(const Packer& packer, const TableSet& tables);
 void CheckSceneModels(const Packer& packer, const TableSet& tables);
@@ -18,6 +19,7 @@ void CheckChapterScenes(const Packer& packer, const TableSet& tables);
 void CheckSounds(const Packer& packer, const TableSet& tables);
 void CheckMusic(const Packer& packer, const TableSet& tables);
 void CheckEffects(const Packer& packer, const TableSet& tables);
+void CheckShaders(const Packer& packer, const TableSet& tables);
 void CheckSprites(const Packer& packer, const TableSet& tables);
 void CheckCardPictures(const Packer& packer, const TableSet& tables);
 void CheckLogos(const Packer& packer, const TableSet& tables);

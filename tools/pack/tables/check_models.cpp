@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include "config/chapter/chapter_info.h"
+#include "config/constants/define_anim_name.h"
 #include "core/map/map_info.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/prefab.h"
 #include "engine/scene/node.h"
 #include "pack/tables/check_assets.h"
@@ -33,7 +35,23 @@ public:
 
     void ExpectDescendant(std::string_view name) const { Expect(_root->FindDescendant(name), "node", name); }
 
+    // Each argument is a clip's name, or a list of such arguments.
+    template <class... Clips>
+    void ExpectClips(const Clips&... clips) const {
+        (ExpectClip(clips), ...);
+    }
+
 private:
+    void ExpectClip(const char* clip) const {
+        const Animator* animator = _root->GetInChildren<Animator>(true);
+        Expect(animator && animator->HasState(clip), "clip", clip);
+    }
+
+    template <class T, size_t COUNT>
+    void ExpectClip(const std::array<T, COUNT>& clips) const {
+        for (const T& clip : clips) ExpectClip(clip);
+    }
+
     void Expect(bool has, std::string_view what, std::string_view name) const {
         _wantedBy.Expect(has, fmt::format("'{}' has no {} '{}'", _path, what, name));
     }
@@ -68,6 +86,21 @@ void CheckCharacter(const Specimen& character) {
     character.ExpectDescendant("point_head");
 }
 
+void ExpectPlayerClips(const Specimen& character) {
+    using Clip = DefineAnimName;
+    character.ExpectClips(Clip::Show, Clip::UIShow, Clip::Defence, Clip::Move, Clip::Explosion, Clip::Whirlwind,
+                          Clip::FlyKnifeMove, Clip::FlickArr, Clip::Recovers, Clip::AttackIdles, Clip::AttackMoves,
+                          Clip::Show_Merge_Fly, Clip::Show_Merge_Recover, Clip::Show_Merge_Move,
+                          Clip::Show_Merge_Complete_Fly, Clip::Show_Merge_Idles);
+}
+
+void ExpectFighterClips(const Specimen& character) {
+    using Clip = DefineAnimName;
+    character.ExpectClips(Clip::Battle_Idle, Clip::Battle_Dead, Clip::Battle_Run, Clip::Battle_Near_Run,
+                          Clip::Battle_Captain_Near_Run, Clip::Battle_Base_Atk, Clip::Battle_Fly,
+                          Clip::Battle_Fly_Recover, Clip::Battle_Celebrate, Clip::Battle_Captain_Attack);
+}
+
 }  // namespace
 
 void CheckCharacterModels(const Packer& packer, const TableSet& tables) {
@@ -76,6 +109,26 @@ void CheckCharacterModels(const Packer& packer, const TableSet& tables) {
         const auto& model = tables.models.Require(row.modelId);
         if (!model.chapterCharacterPath.empty()) CheckCharacter({packer, model.chapterCharacterPath, model});
         for (const int attachment : row.attachmentID) RequireModel(packer, tables, attachment);
+    }
+}
+
+void CheckCharacterClips(const Packer& packer, const TableSet& tables) {
+    for (const auto& row : tables.players) {
+        if (row.GetSource() == GetSource::None) continue;
+        const auto& model = tables.models.Require(row.modelId);
+        ExpectPlayerClips({packer, model.resourcePath, model});
+        ExpectFighterClips({packer, model.chapterCharacterPath, model});
+    }
+
+    using Clip = DefineAnimName;
+    const auto character = [&](int id) { return RequireModel(packer, tables, tables.players.Require(id).modelId); };
+    ExpectPlayerClips(character(KnownRow::FALLBACK_SKIN));
+    character(KnownRow::GACHA_PRESENTER_SKIN).ExpectClips(Clip::Duck_Anims);
+    character(KnownRow::SKILL_GIVER_SKIN)
+        .ExpectClips(Clip::Battle_Duck_Idle, Clip::Battle_Duck_Show, Clip::Battle_Duck_Keep, Clip::Battle_Duck_Leave);
+    for (const int worker : {KnownRow::FORGE_WORKER_SKIN, KnownRow::EXTRA_FORGE_WORKER_SKIN}) {
+        character(worker).ExpectClips(Clip::Show_Forge_Fly, Clip::Show_Forge_Recover, Clip::Show_Forge_Move,
+                                      Clip::Show_Move_To_Forge, Clip::Show_Forge, Clip::Show_Idles);
     }
 }
 

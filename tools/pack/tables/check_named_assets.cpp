@@ -4,8 +4,10 @@
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_effect_name.h"
 #include "config/constants/define_resource_path.h"
+#include "config/constants/define_shader_name.h"
 #include "config/constants/define_ui_name.h"
 #include "engine/assets/prefab.h"
+#include "engine/render/shader.h"
 #include "pack/tables/check_assets.h"
 
 using namespace engine;
@@ -101,6 +103,16 @@ void CheckEffects(const Packer& packer, const TableSet& tables) {
         for (const std::string& effect : {row.playerEffect, row.weaponEffect}) {
             if (!effect.empty() && effect != row.TRAIL_EFFECT) packer.RequireAsset<Prefab>(effect, row.origin);
         }
+    }
+}
+
+void CheckShaders(const Packer&, const TableSet&) {
+    using Name = DefineShaderName;
+    for (const char* name :
+         {Name::PLAYER_ENTITY_TOON, Name::WEAPON_ENTITY_TOON, Name::ITEM_TEXTURE_COLOR, Name::ATTACK_NOTICE_COLOR_ALPHA,
+          Name::MAP_SCALE_NOTICE, Name::UI_GREY, Name::TRAIL, Name::UI_FLASH, Name::UI_GLOW}) {
+        InConstants("define_shader_name")
+            .Expect(Shader::Find(name) != nullptr, fmt::format("there is no shader '{}'", name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/base/strings.h"
+#include "framework/word_filter.h"
 #include "pack/tables/checks.h"
 
 using namespace engine;
@@ -11,9 +12,6 @@ using namespace game;
 namespace pack {
 
 namespace {
-
-// What the word filter keeps of a word, in UTF-16 units.
-constexpr size_t LONGEST_SENSITIVE_WORD = 21;
 
 int CountOf(std::string_view text, std::string_view part) {
     int count = 0;
@@ -50,9 +48,8 @@ void CheckRobotNames(const Sheet<RandomNameConfigItem>& sheet) {
 void CheckSensitiveWord(const SensitiveWord& entry) {
     entry.Expect(entry.word == ToLower(entry.word), "a word must be in lower case");
     entry.Expect(entry.word.find_first_of(" &,") == std::string::npos, "a word cannot hold a blank, '&' or ','");
-    size_t units = 0;
-    for (const char32_t character : DecodeUtf8(entry.word)) units += character > 0xFFFF ? 2 : 1;
-    entry.Expect(units <= LONGEST_SENSITIVE_WORD, "this word is too long for the filter");
+    entry.Expect(CountCharacters(entry.word) <= framework::WordFilter::MAX_WORD_LENGTH,
+                 "this word is too long for the filter");
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "config/config_manager.h"
+#include "config/constants/define_constant.h"
+#include "config/general/ab_test_config.h"
+#include "config/general/channel_config.h"
+#include "config/general/global_config.h"
+#include "config/general/sensitive_config.h"
+#include "config/table/kept_file.h"
+#include "engine/base/files.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "framework/settings/setting.h"
+#include "framework/text_format.h"
+#include "framework/util.h"
+#include "framework/web_request_manager.h"
+
+using namespace engine;
+using namespace framework;
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view ADDRESS_SETTING = "remoteConfigUrl";
+constexpr const char* SENSITIVE_VERSION_FILE = "sens_version.txt";
+
+std::string FileNameOf(const IBaseConfig& config) {
+    const std::string path = config.ConfigPath();
+    return path.substr(path.rfind('/') + 1);
+}
+
+// Each version of the game has a cache of its own, since its tables may have other columns.
+std::string CachePath(const std::string& appVersion, const std::string& fileName) {
+    return JoinPath(JoinPath(Engine::Current().Settings().dataFolder, appVersion), fileName);
+}
+
+bool FileHolds(const std::string& path, ByteView bytes) {
+    const std::optional<Bytes> stored = ReadFile(path);
+    return stored && std::ranges::equal(*stored, bytes);
+}
+
+}  // namespace
+
+void ConfigManager::OnRequestCompleted(bool success, ByteView data, IBaseConfig& config,
+                                       const std::string& appVersion) {
+    const std::string fileName = FileNameOf(config);
+    const std::string cachePath = CachePath(appVersion, fileName);
+    const auto read = [&](BinaryReader& reader) { config.Initialize(reader); };
+
+    if (success && TryParse("the download of " + fileName, data, read)) {
+        Util::WriteFile(cachePath, data);
+    } else if (const std::optional<Bytes> cached = ReadFile(cachePath)) {
+        TryParse("the cached " + fileName, *cached, read);
+    }
+}
+
+void ConfigManager::StartRequestVersionConfig(const std::string& versionFileName, const std::string& configFileName,
+                                              DownloadDone callback) {
+    const std::string versionPath = CachePath(Setting::Config().version, versionFileName);
+    const std::string configPath = CachePath(Setting::Config().version, configFileName);
+
+    const auto onVersion = [=, this](bool success, ByteView versionData) {
+        // Both languages share the version text, so it says nothing about a file that was never fetched.
+        if (!success || (FileHolds(versionPath, versionData) && FileExists(configPath))) return callback(false, {});
+
+        Download(configFileName, [=, version = std::string(AsText(versionData))](bool downloaded, ByteView data) {
+            callback(downloaded, data);
+            if (downloaded && FileHolds(configPath, data)) Util::WriteFile(versionPath, version);
+        });
+    };
+    Download(versionFileName, onVersion);
+}
+
+void ConfigManager::StartRemoteRefresh() {
+    for (IBaseConfig* config :
+         std::initializer_list<IBaseConfig*>{&GlobalConfig(), &AbTestConfig(), &ChannelConfig()}) {
+        Download(FileNameOf(*config), BeginRefresh(*config));
+    }
+    StartRequestVersionConfig(SENSITIVE_VERSION_FILE, FileNameOf(SensitiveConfig()), BeginRefresh(SensitiveConfig()));
+}
+
+ConfigManager::DownloadDone ConfigManager::BeginRefresh(IBaseConfig& config) {
+    ++_pending;
+    return Bind(this, [this, &config](bool success, ByteView data) {
+        --_pending;
+        OnRequestCompleted(success, data, config, Setting::Config().version);
+    });
+}
+
+void ConfigManager::Download(const std::string& fileName, DownloadDone done) {
+    const std::string address = Setting::ServiceValue(ADDRESS_SETTING);
+    auto* web = GetNode().Get<WebRequestManager>();
+    if (address.empty() || !web) return done(false, {});
+
+    const auto onReply = [done = std::move(done)](bool success, ByteView data, const auto&) { done(success, data); };
+    web->Request(address + FormatText(DefineConstant::REMOTE_CONFIG_URL, Setting::Config().version, fileName),
+                 Bind(this, onReply));
+}
+
+}  // namespace game
