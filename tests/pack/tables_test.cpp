@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "config/chapter/chapter_info.h"
-#include "engine/assets/prefab.h"
 #include "pack/prefabs.h"
 #include "pack/tables/check_assets.h"
 #include "pack/yaml.h"

@@ -19,6 +19,8 @@ void CheckTuning(const Line<BattleConfigItem>& row) {
     row.Expect(row.matchTime > 0, "matchTime must be above 0");
     row.Expect(row.weaponBaseLength > 0 && row.weaponMaxRenderLength > row.weaponBaseLength,
                "weaponBaseLength must lie between 0 and weaponMaxRenderLength");
+    row.Expect(row.weaponMaxRenderRate > 1,
+               "weaponMaxRenderRate must be above 1, or a blade would not be seen to grow");
     row.Expect(row.explosionSpeedA > row.explosionSpeedB, "explosionSpeedA must be above explosionSpeedB");
     row.Expect(InRange(row.robotDefaultAttackArg, 0, MOST_AGGRESSION), "robotDefaultAttackArg is 0 to 10");
 }

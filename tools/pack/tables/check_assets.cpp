@@ -19,7 +19,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckBuildingModels, false},  {CheckChapterScenes, false},  {CheckChapterMaps, false},
 
-    {CheckSounds, false},          {CheckMusic, false},
+    {CheckSounds, true},           {CheckMusic, true},
 
     {CheckEffects, false},
 

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "config/constants/define_constant.h"
 #include "pack/tables/checks.h"
 
 using namespace game;
@@ -14,7 +15,14 @@ constexpr int LAST_BUFF_STATE = 10;
 // The gacha's result has this many boxes to show buffs in, and the offer before a match picks from as many.
 constexpr size_t BUFFS_ON_SHOW = 3;
 
-void CheckAttributeBuff(const Line<BuffConfigItem>& row) {
+// The length at which a blade would be drawn at scale 0.
+float VanishingLength(const BattleConfigItem& tuning) {
+    const float lengthPerScale =
+        (tuning.weaponMaxRenderLength - tuning.weaponBaseLength) / (tuning.weaponMaxRenderRate - 1);
+    return tuning.weaponBaseLength - DefineConstant::BASE_WEAPON_SCALE * lengthPerScale;
+}
+
+void CheckAttributeBuff(const Line<BuffConfigItem>& row, const BattleConfigItem& tuning) {
     row.Expect(IsOneOf(row.attrType, EBuffAttribute::MoveSpeed, EBuffAttribute::AttackPlayerScaleRate),
                "attrType is 1 to 5");
     row.Expect(IsOneOf(row.modifyType, EBuffModifyPattern::Fixed, EBuffModifyPattern::Percent), "modifyType is 1 or 2");
@@ -22,6 +30,11 @@ void CheckAttributeBuff(const Line<BuffConfigItem>& row) {
     const bool isShare = row.ModifyPattern() == EBuffModifyPattern::Percent;
     if (isShare || row.AttributeType() == EBuffAttribute::AttackRate) {
         row.Expect(row.modifyValue.front() > -1, "a value of -1 or less would leave nothing of the attribute");
+    }
+    if (row.AttributeType() == EBuffAttribute::WeaponLengthRate) {
+        const float change = row.modifyValue.front() * (isShare ? tuning.weaponBaseLength : 1);
+        row.Expect(tuning.weaponBaseLength + change > VanishingLength(tuning),
+                   "this would shrink a new blade to nothing");
     }
 }
 
@@ -35,7 +48,9 @@ void CheckBuff(const TableSet& tables, const Line<BuffConfigItem>& row) {
                "a blade trail needs weaponTrailColors as red|green|blue|alpha");
     RequireText(tables, row.buffdescr, 0, row);
 
-    if (row.BuffType() == EBuffType::ChangeAttribute) return CheckAttributeBuff(row);
+    if (row.BuffType() == EBuffType::ChangeAttribute) {
+        return CheckAttributeBuff(row, tables.arenaTunings.Require(KnownRow::ARENA_TUNING));
+    }
     row.Expect(isTimed, "a state or a companion must be timed, or a survival match could not be won");
     if (row.BuffType() == EBuffType::ChangeState) {
         row.Expect(InRange(row.attrType, FIRST_BUFF_STATE, LAST_BUFF_STATE), "a buff can force only state 9 or 10");

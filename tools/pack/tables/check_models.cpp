@@ -28,6 +28,8 @@ public:
         _root = &prefab->Instantiate(_holder);
     }
     ~Specimen() { _holder->Destroy(); }
+    Specimen(const Specimen&) = delete;
+    Specimen& operator=(const Specimen&) = delete;
 
     void ExpectChildren(std::initializer_list<std::string_view> paths) const {
         for (const std::string_view path : paths) Expect(_root->Find(path), "child", path);

@@ -8,6 +8,7 @@
 #include "config/constants/define_ui_name.h"
 #include "engine/assets/prefab.h"
 #include "engine/render/shader.h"
+#include "framework/audio/audio_manager.h"
 #include "pack/tables/check_assets.h"
 
 using namespace engine;
@@ -17,7 +18,7 @@ namespace pack {
 
 namespace {
 
-constexpr std::string_view AUDIO_BUNDLE = "data/audio";
+constexpr std::string_view AUDIO_BUNDLE = framework::AudioManager::SOUND_BUNDLE;
 // Stands for a chapter that the player has yet to reach.
 constexpr std::string_view UNKNOWN_CHAPTER_ICON = "icon_wenhao";
 

@@ -9,8 +9,8 @@ void CheckTables(const TableSet& tables) {
     CheckCast(tables);
     CheckEconomy(tables);
     CheckFeatures(tables);
-    CheckBuffs(tables);
     CheckArena(tables);
+    CheckBuffs(tables);
     CheckChapters(tables);
     CheckGlobals(tables);
 }
