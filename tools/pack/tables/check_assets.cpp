@@ -10,20 +10,29 @@ struct AssetKind {
     bool isDelivered;
 };
 
+// clang-format off
 constexpr AssetKind ASSET_KINDS[] = {
     {CheckShaders, true},
 
-    {CheckCharacterModels, false}, {CheckCharacterClips, false},
+    {CheckCharacterModels, false},
+    {CheckCharacterClips, false},
 
-    {CheckBladeModels, false},     {CheckItemModels, false},     {CheckSceneModels, false}, {CheckSceneMaps, false},
+    {CheckBladeModels, false},
+    {CheckItemModels, false},
+    {CheckSceneModels, false},
+    {CheckSceneMaps, false},
 
-    {CheckBuildingModels, false},  {CheckChapterScenes, false},  {CheckChapterMaps, false},
+    {CheckBuildingModels, false},
+    {CheckChapterScenes, false},
+    {CheckChapterMaps, false},
 
-    {CheckSounds, true},           {CheckMusic, true},
+    {CheckSounds, true},
+    {CheckMusic, true},
 
     {CheckEffects, false},
 
-    {CheckSprites, false},         {CheckLogos, false},
+    {CheckSprites, false},
+    {CheckLogos, false},
 
     {CheckCardPictures, false},
 
@@ -37,6 +46,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckChapterWindows, false},
 };
+// clang-format on
 
 }  // namespace
 
