@@ -33,10 +33,10 @@ public:
 
     // Draws into the window's framebuffer, of that many pixels. The game's screen fills `area`, and the rest is black.
     void Draw(int width, int height, const PixelRect& area);
-    // The game's screen as last drawn, opaque. Call it before the buffers are swapped.
+    // The game's screen as last drawn, opaque.
     Picture ReadPixels() const;
     // Of the last Draw.
-    const FrameStats& Stats() const;
+    const FrameStats& Stats() const { return _stats; }
 
     // The context was lost and another is current: everything is made again as it is needed.
     void OnContextLost();
@@ -44,7 +44,9 @@ public:
 private:
     class Backend;
 
+    // Made by the first Draw.
     std::unique_ptr<Backend> _backend;
+    FrameStats _stats;
 };
 
 }  // namespace engine

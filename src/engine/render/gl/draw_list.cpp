@@ -1,0 +1,141 @@
+#include "engine/render/gl/draw_list.h"
+
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// Below this, copying the vertices every frame costs less than a call of their own.
+constexpr size_t MAX_STREAMED_VERTICES = 1000;
+
+bool CastsShadows(const Drawable& drawable) {
+    const Shader& shader = *drawable.material->GetShader();
+    return drawable.renderer->castsShadows && shader.castsShadows && !shader.transparent;
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = rows[3] + rows[axis];
+        _planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& box) const {
+    return std::ranges::all_of(_planes, [&box](const Vec4& plane) {
+        const Vec3 innermost = glm::max(Vec3(plane) * box.min, Vec3(plane) * box.max);
+        return innermost.x + innermost.y + innermost.z + plane.w >= 0;
+    });
+}
+
+std::vector<Drawable> Drawable::Gather() {
+    std::vector<Drawable> drawables;
+    for (const Renderer* renderer : Use<RenderWorld>().renderers) {
+        const Material* material = renderer->GetMaterial().get();
+        if (!material || !material->GetShader()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        // A pose that is not finite would upset the sorting.
+        if (bounds.IsEmpty() || !std::isfinite(SqrLength(bounds.Size()))) continue;
+        drawables.push_back({renderer, material, bounds, renderer->GetNode().Layer()});
+    }
+    return drawables;
+}
+
+void DrawList::Build(const std::vector<Drawable>& drawables, const View& view) {
+    _calls.clear();
+    _shadowCalls.clear();
+    _poses.clear();
+    _stream.Clear();
+    _castingIndices.clear();
+    Cull(drawables, view);
+
+    const auto group = [](const Item& item) {
+        return std::tie(item.queue, item.nearness, item.materialPrint, item.receivesShadows, item.meshPrint);
+    };
+    std::ranges::stable_sort(_items, {}, [&](const Item& item) { return std::pair(group(item), item.role); });
+    for (auto first = _items.begin(); first != _items.end();) {
+        const auto end = std::find_if(first, _items.end(), [&](const Item& item) { return group(item) != group(*first); });
+        const std::span<const Item> alike(first, end);
+        const Mesh* mesh = first->meshPrint != 0 ? first->drawable->renderer->RigidMesh() : nullptr;
+        if (mesh && mesh->Data().positions.size() * alike.size() > MAX_STREAMED_VERTICES) {
+            AddInstances(alike);
+        } else {
+            for (const Item& item : alike) AddToStream(item, view.rotation);
+        }
+        first = end;
+    }
+
+    if (_castingIndices.empty()) return;
+    _shadowCalls.push_back({.first = _stream.indices.size(), .count = _castingIndices.size()});
+    _stream.AppendIndices(_castingIndices, 0);
+}
+
+void DrawList::Cull(const std::vector<Drawable>& drawables, const View& view) {
+    const Frustum sight(view.viewProjection);
+    const std::optional<Frustum> sun(view.shadowProjection);
+    _items.clear();
+    for (const Drawable& drawable : drawables) {
+        if ((view.layerMask >> drawable.layer & 1) == 0) continue;
+        const bool isSeen = sight.Touches(drawable.bounds);
+        const bool casts = sun && CastsShadows(drawable) && sun->Touches(drawable.bounds);
+        if (!isSeen && !casts) continue;
+        _items.push_back(MakeItem(drawable, isSeen ? (casts ? Role::SeenAndCasting : Role::Seen) : Role::Casting, view));
+    }
+}
+
+DrawList::Item DrawList::MakeItem(const Drawable& drawable, Role role, const View& view) {
+    const Renderer& renderer = *drawable.renderer;
+    const int queue = drawable.material->RenderQueue();
+    const Mesh* mesh = renderer.RigidMesh();
+    return {
+        .queue = queue,
+        .nearness = queue >= TRANSPARENT_QUEUE ? -glm::distance(view.position, drawable.bounds.Center()) : 0,
+        .materialPrint = drawable.material->Fingerprint(),
+        .receivesShadows = renderer.receivesShadows && drawable.material->GetShader()->receivesShadows,
+        .meshPrint = mesh && !IsMirror(renderer.GetNode().WorldMatrix()) ? mesh->Fingerprint() : 0,
+        .role = role,
+        .drawable = &drawable,
+    };
+}
+
+void DrawList::AddInstances(std::span<const Item> items) {
+    const size_t first = _poses.size();
+    for (const Item& item : items) {
+        const Mat4 rows = glm::transpose(item.drawable->renderer->GetNode().WorldMatrix());
+        _poses.push_back({rows[0], rows[1], rows[2]});
+    }
+    const Drawable& model = *items.front().drawable;
+    const Mesh* mesh = model.renderer->RigidMesh();
+    const size_t seen = items.size() - std::ranges::count(items, Role::Casting, &Item::role);
+    const size_t casting = items.size() - std::ranges::count(items, Role::Seen, &Item::role);
+    if (seen > 0) _calls.push_back({model.material, mesh, first, seen, items.front().receivesShadows});
+    if (casting > 0) _shadowCalls.push_back({nullptr, mesh, _poses.size() - casting, casting});
+}
+
+void DrawList::AddToStream(const Item& item, const Quat& viewRotation) {
+    std::vector<uint32_t>& indices = _stream.indices;
+    const size_t first = indices.size();
+    item.drawable->renderer->AppendGeometry(_stream, viewRotation);
+    if (item.role != Role::Seen) _castingIndices.insert(_castingIndices.end(), indices.begin() + first, indices.end());
+    if (item.role == Role::Casting) indices.resize(first);
+    if (indices.size() == first) return;
+
+    const bool joinsLast = !_calls.empty() && !_calls.back().mesh &&
+                           _calls.back().material->Fingerprint() == item.materialPrint &&
+                           _calls.back().receivesShadows == item.receivesShadows;
+    if (!joinsLast) _calls.push_back({item.drawable->material, nullptr, first, 0, item.receivesShadows});
+    _calls.back().count += indices.size() - first;
+}
+
+}  // namespace engine
