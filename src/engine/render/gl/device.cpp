@@ -52,7 +52,8 @@ void Device::BeginFrame() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What vertices get that bring no normal or pose of their own.
     glVertexAttrib3f(NORMAL_ATTRIBUTE, 0, 0, -1);
-    for (uint32_t row = 0; row < POSE_ROWS; ++row) glVertexAttrib4f(POSE_ATTRIBUTE + row, row == 0, row == 1, row == 2, 0);
+    for (uint32_t row = 0; row < POSE_ROWS; ++row)
+        glVertexAttrib4f(POSE_ATTRIBUTE + row, row == 0, row == 1, row == 2, 0);
 }
 
 void Device::SetView(const ViewUniforms& view) {
@@ -95,7 +96,8 @@ void Device::DrawSky(const Material& sky) {
 
 void Device::DrawBatches(const Batcher& batcher, const Rect& view, const PixelRect& area) {
     std::vector<uint32_t> indices;
-    for (const auto& batch : batcher.Batches()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const auto& batch : batcher.Batches())
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     _flatStream.Upload(batcher.Vertices(), indices);
 
     size_t first = 0;

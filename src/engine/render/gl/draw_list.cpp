@@ -65,7 +65,8 @@ void DrawList::Build(const std::vector<Drawable>& drawables, const View& view) {
     };
     std::ranges::stable_sort(_items, {}, [&](const Item& item) { return std::pair(group(item), item.role); });
     for (auto first = _items.begin(); first != _items.end();) {
-        const auto end = std::find_if(first, _items.end(), [&](const Item& item) { return group(item) != group(*first); });
+        const auto end =
+            std::find_if(first, _items.end(), [&](const Item& item) { return group(item) != group(*first); });
         const std::span<const Item> alike(first, end);
         const Mesh* mesh = first->meshPrint != 0 ? first->drawable->renderer->RigidMesh() : nullptr;
         if (mesh && mesh->Data().positions.size() * alike.size() > MAX_STREAMED_VERTICES) {
@@ -90,7 +91,8 @@ void DrawList::Cull(const std::vector<Drawable>& drawables, const View& view) {
         const bool isSeen = sight.Touches(drawable.bounds);
         const bool casts = sun && CastsShadows(drawable) && sun->Touches(drawable.bounds);
         if (!isSeen && !casts) continue;
-        _items.push_back(MakeItem(drawable, isSeen ? (casts ? Role::SeenAndCasting : Role::Seen) : Role::Casting, view));
+        _items.push_back(
+            MakeItem(drawable, isSeen ? (casts ? Role::SeenAndCasting : Role::Seen) : Role::Casting, view));
     }
 }
 

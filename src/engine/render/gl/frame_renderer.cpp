@@ -43,8 +43,8 @@ std::vector<Painting> PaintAll() {
 
 bool Shows(const std::vector<Painting>& paintings, const Texture& texture) {
     const auto uses = [&texture](const Batcher::Batch& batch) { return batch.texture.get() == &texture; };
-    return std::ranges::any_of(paintings,
-                               [&](const Painting& painting) { return std::ranges::any_of(painting.batcher.Batches(), uses); });
+    return std::ranges::any_of(
+        paintings, [&](const Painting& painting) { return std::ranges::any_of(painting.batcher.Batches(), uses); });
 }
 
 std::vector<const Camera*> CamerasInOrder() {

@@ -82,14 +82,16 @@ void GpuStore::BindTexture(const Texture& texture) {
         return;
     }
     auto& entry = _textures.Of(texture.Link());
-    if (std::exchange(entry.version, texture.Link().Version()) != texture.Link().Version()) Refresh(entry.copy, texture);
+    if (std::exchange(entry.version, texture.Link().Version()) != texture.Link().Version())
+        Refresh(entry.copy, texture);
     glBindTexture(GL_TEXTURE_2D, entry.copy.name);
 }
 
 void GpuStore::Refresh(TextureCopy& copy, const Texture& texture) {
     const Picture& picture = texture.GetPicture();
     Texture::Rows rows = texture.TakeChangedRows();
-    const bool fits = copy.name && copy.width == picture.width && copy.height == picture.height && copy.format == picture.format;
+    const bool fits =
+        copy.name && copy.width == picture.width && copy.height == picture.height && copy.format == picture.format;
     if (!fits) copy = {GlObject(GlObject::Kind::Texture), picture.width, picture.height, picture.format};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (!fits) {
