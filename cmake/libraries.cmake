@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer glesv2 bullet freetype2 libunibreak imgui stb sqlite3 libcurl libcrypto zlib)
 pkg_check_modules(PACKER_LIBRARIES REQUIRED IMPORTED_TARGET
-    yaml-cpp librsvg-2.0 vorbisenc vorbis ogg harfbuzz-subset harfbuzz)
+    yaml-cpp librsvg-2.0 vorbisenc vorbis ogg harfbuzz-subset harfbuzz fontconfig)
 
 # Recast comes without a pkg-config file.
 add_library(recast INTERFACE)

@@ -5,7 +5,7 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
     libbullet-dev librecast-dev libglm-dev libfmt-dev libfreetype-dev libunibreak-dev libstb-dev libimgui-dev
     libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev
-    libyaml-cpp-dev librsvg2-dev libvorbis-dev libharfbuzz-dev fonts-noto-cjk
+    libyaml-cpp-dev librsvg2-dev libvorbis-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
 )
 TEST_PACKAGES=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libgmp-dev xvfb xauth xdotool

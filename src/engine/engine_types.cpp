@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<RigClips>("RigClips");
     types.AddComponent<Animator>("Animator");
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine

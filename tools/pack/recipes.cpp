@@ -1,12 +1,15 @@
 #include "pack/recipes.h"
 
 #include "pack/catalogue.h"
+#include "pack/font/font.h"
 #include "pack/packer.h"
+#include "pack/pictures/sprites.h"
 #include "pack/prefabs.h"
 #include "pack/rendering.h"
 #include "pack/settings.h"
 #include "pack/sounds/sounds.h"
 #include "pack/tables/tables.h"
+#include "pack/windows.h"
 
 namespace pack {
 
@@ -20,12 +23,15 @@ void PackEverything(Packer& packer) {
     PackMaterials(packer);
 
     // Pictures and the font.
+    PackFont(packer);
+    PackSprites(packer);
 
     // The cast and the world.
 
     // Trees of nodes.
     PackEffects(packer);
     PackPrefabs(packer);
+    PackWindows(packer);
     PackScenes(packer);
 
     // The tables are checked against everything above.

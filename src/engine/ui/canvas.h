@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/maths.h"
+#include "engine/render/batcher.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -9,10 +12,10 @@ class Camera;
 class RectTransform;
 
 // The root of a tree of interface nodes. It keeps its rectangle over the whole screen, and its graphics are drawn
-// parents first and siblings in order. With a camera it stands in front of that camera, scaled to fill the view.
-// Without one it is an overlay, above every camera, whose world units are screen pixels. Among canvases of one kind
-// the higher sorting order is on top. A canvas under another counts as an ordinary node.
-class Canvas : public Component {
+// parents first and siblings in order. With a camera, which is orthographic and looks along +z, it stands in front of
+// that camera, scaled to fill the view. Without one it is an overlay, above every camera, whose world units are screen
+// pixels. Among canvases of one kind the higher sorting order is on top. A canvas under another is an ordinary node.
+class Canvas : public Component, public Painter {
 public:
     // Null for an overlay.
     Camera* GetCamera() const;
@@ -28,12 +31,19 @@ public:
 
     // The outermost canvas that the node is on, or null.
     static Canvas* Of(const Node& node);
+    // The enabled outermost canvases, from the bottom to the top.
+    static std::vector<Canvas*> All();
 
+    Camera* PaintedBy() const override { return GetCamera(); }
+    int PaintOrder() const override { return _sortingOrder; }
+    void Paint(Batcher& batcher) override;
     void Describe(Fields& fields) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHierarchyChanged() override;
+    void LateUpdate() override { FitScreen(); }
 
     Handle<Camera> _camera;
     float _planeDistance = 100;
@@ -80,13 +90,15 @@ class RectMask : public Component {};
 // Conversions. With no camera, a screen point and a world point are the same thing.
 
 Vec2 WorldToScreen(const Camera* camera, const Vec3& world);
-// The point of the rectangle's plane that is seen at a screen point, in the world or in the rectangle's own space.
-Vec3 ScreenToWorldOnRect(const RectTransform& rect, const Vec2& screen, const Camera* camera);
+// The point that is seen at a screen point, in the rectangle's own space. Zero for one that is scaled to nothing.
 Vec2 ScreenToLocal(const RectTransform& rect, const Vec2& screen, const Camera* camera);
 // The same through the camera of the rectangle's canvas.
 Vec2 ScreenToLocal(const RectTransform& rect, const Vec2& screen);
+bool ContainsScreenPoint(const RectTransform& rect, const Vec2& screen, const Camera* camera);
 // The box around the rectangle, in screen pixels.
 Rect ScreenRect(const RectTransform& rect);
+// Without area when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
 
 // Whether the player could see the node's rectangle: it is active on an enabled canvas, not faded out, not scaled
 // to nothing, and neither off the screen nor wholly cut off by a mask. It may still be covered.

@@ -18,8 +18,6 @@ struct UiVertex {
     Vec2 uv;
     // Multiplied by the graphic's colour when it is drawn.
     Color color;
-    // Letters only: the value of the distance field at which the shape ends.
-    float edge = 0;
     // A part with a colour of its own, such as an outline, takes only the graphic's alpha.
     bool hasOwnColor = false;
 };
@@ -27,6 +25,10 @@ struct UiVertex {
 // Four vertices to a quad: bottom left, top left, top right, bottom right.
 struct UiMesh {
     std::vector<UiVertex> vertices;
+    // Null is plain white.
+    std::shared_ptr<Texture> texture;
+    // The texture is a page of the glyph cache, which only the shader for letters can read.
+    bool isLettering = false;
 
     void AddQuad(const Rect& place, const Rect& uv, const UiVertex& style = {});
 };
@@ -50,8 +52,8 @@ public:
 
     // The node gets one if it has none.
     RectTransform& GetRect() const;
-    // Null is plain white.
-    virtual std::shared_ptr<Texture> MainTexture() const = 0;
+    // Its picture, if it has one.
+    virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
     // The size that its content asks for.
     virtual Vec2 PreferredSize() const = 0;
     // Gives the rectangle that size and draws its anchors together. Nothing happens without a picture.

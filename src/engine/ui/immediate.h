@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ImmediateGui;
+
 // The controls of the developer windows, which are described anew every tick and drawn above everything else.
 // Rectangles are in screen pixels from the TOP left.
 class Gui {
@@ -31,9 +33,11 @@ public:
 private:
     friend class ImmediateGui;
 
-    Gui() = default;
+    explicit Gui(ImmediateGui& owner) : _owner(owner) {}
     void NextControl();
+    std::string Identified(std::string_view label);
 
+    ImmediateGui& _owner;
     int _controlCount = 0;
     bool _rowIsEmpty = true;
 };
@@ -43,9 +47,11 @@ class GuiComponent : public Component {
 public:
     virtual void OnGui(Gui& gui) = 0;
 
+    // Whether any of these controls lies at that screen point, and so keeps the pointer from the game.
+    static bool AnyCovers(const Vec2& screen);
+
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

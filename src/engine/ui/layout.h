@@ -29,6 +29,8 @@ protected:
     virtual void Apply() = 0;
 
 private:
+    friend class LayoutQueue;
+
     bool _isPending = false;
 };
 

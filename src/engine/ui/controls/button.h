@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// What the player can operate. Its whole rectangle takes the pointer, also without a graphic.
+// What the player can operate.
 class Control : public Component {
 public:
     // One that is not interactable still stops the pointer, and is drawn grey with everything under it.

@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 // Lets the player drag a content rectangle about behind a viewport. The content coasts after a flick and springs back
-// from beyond its ends, on real time, so also in a pause. The view's whole rectangle takes the pointer.
+// from beyond its ends, on real time, so also in a pause.
 class ScrollView : public Component, public DragHandler {
 public:
     // Raised late in every tick in which the content has moved or changed size, whoever did it.
@@ -28,6 +28,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnWheel(float notches) override;
     void Describe(Fields& fields) override;
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/controls/button.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
@@ -16,9 +18,9 @@ public:
     float GetValue() const { return _value; }
     void SetValue(float value);
     void SetValueSilently(float value);
-    // A slider without a handle only shows progress, and lets the pointer through.
-    bool HasHandle() const;
 
+    // A slider without a handle only shows progress, and lets the pointer through.
+    bool WantsPointer() const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void Describe(Fields& fields) override;

@@ -10,10 +10,11 @@ namespace engine {
 class Graphic;
 class Image;
 class Text;
+enum class Key;
 
 // One line that the player types, also through an input method. A press on it starts editing; the return key, a press
 // elsewhere, the loss of focus or being disabled ends it, and escape ends it with the text that it started with.
-class TextField : public Control, public PressHandler {
+class TextField : public Control, public PressHandler, public KeyboardHandler {
 public:
     Event<> onBeginEdit;
     Event<const std::string&> onEndEdit;
@@ -29,6 +30,8 @@ public:
     void EndEdit();
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnKeyboard(const InputEvent& event) override;
+    void OnKeyboardLost() override { EndEdit(); }
     void Describe(Fields& fields) override;
 
 private:
@@ -37,11 +40,12 @@ private:
     void OnFocus(bool focus) override;
     void Update() override;
 
-    void ReadInput();
+    void OnKey(Key key);
     void Insert(std::string_view text);
     size_t IndexAt(const Vec2& screen) const;
     void Show();
-    void ShowCaret();
+    void ShowAround(const std::u32string& text, size_t caret);
+    void PlaceCaret(size_t shownIndex);
 
     Handle<Text> _label;
     Handle<Graphic> _placeholder;
@@ -53,6 +57,8 @@ private:
     // What the input method is still putting together. It is shown at the caret.
     std::u32string _composition;
     size_t _caret = 0;
+    // Of a text too long for the label: how many characters are hidden on the left.
+    size_t _firstShown = 0;
     double _caretMovedAt = 0;
     bool _isEditing = false;
 };

@@ -21,8 +21,8 @@ public:
     void SetPlain(bool plain);
 
     float FontSize() const { return _style.size; }
+    // Outline and shadow grow along with it.
     void SetFontSize(float size);
-    void SetAlignment(Alignment alignment);
     void SetWraps(bool wraps);
 
     // These show only where content has given the text an outline width or a shadow offset.
@@ -40,9 +40,6 @@ public:
     // The characters of the text that the font lacks.
     std::string MissingCharacters() const;
 
-    std::shared_ptr<Texture> MainTexture() const override;
-    // Rebuilds the mesh if the letters have been given other places in their texture.
-    void CheckGlyphs();
     void Describe(Fields& fields) override;
 
 private:
@@ -58,7 +55,6 @@ private:
     mutable TextLayout _layout;
     mutable Vec2 _layoutBox;
     mutable bool _layoutIsStale = true;
-    int _glyphGeneration = 0;
 };
 
 }  // namespace engine

@@ -3,31 +3,32 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"
 
 namespace engine {
 
 // Text that stands in the world, in its node's xy plane and readable when looking along +z. Its size is in world
 // units, and its alignment says which point of it is at the node.
-class Text3D : public Component {
+class Text3D : public Renderer {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
 
+    Bounds WorldBounds() const override;
+    void AppendGeometry(Geometry& geometry, const Quat& viewRotation) const override;
     void Describe(Fields& fields) override;
 
 private:
-    void LateUpdate() override;
+    void Awake() override;
     void Rebuild();
 
     std::string _text;
-    float _size = 1;
+    TextStyle _style{.size = 1, .wraps = false};
     Color _color;
-    Alignment _alignment = Alignment::Center;
     TextEffects _effects;
-    bool _isStale = true;
-    int _glyphGeneration = 0;
+    UiMesh _mesh;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ struct TextStyle {
     float lineHeight = 1.25f;
     Alignment alignment = Alignment::Center;
     bool wraps = true;
+
+    void Describe(Fields& fields);
 };
 
 // Widths and offsets are in canvas units, and shrink with the text.
@@ -63,7 +65,8 @@ struct TextLayout {
     std::vector<Letter> letters;
     // After shrinking.
     float size = 0;
-    // Of the block of lines.
+    // Of the block of lines: its bottom left, and its size.
+    Vec2 corner;
     Vec2 extent;
     int lineCount = 0;
     bool overflows = false;
