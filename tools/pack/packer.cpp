@@ -34,6 +34,10 @@ std::vector<std::string> ListFiles(const std::string& root, std::string_view fol
     return files;
 }
 
+Value ReadYaml(const Packer& packer, const Value& name) {
+    return ParseYaml(packer.ReadText(name.AsText(), name.GetOrigin()), JoinPath("content", name.AsText()));
+}
+
 // FNV-1a.
 uint64_t Hash(ByteView bytes, uint64_t hash = 0xCBF29CE484222325) {
     for (const uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001B3;
@@ -60,16 +64,16 @@ std::string Packer::ReadText(std::string_view file, const Origin& wantedBy) cons
 }
 
 Value Packer::LoadYaml(std::string_view file) const {
-    const auto read = [this](const Value& name) {
-        return ParseYaml(ReadText(name.AsText(), name.GetOrigin()), JoinPath("content", name.AsText()));
-    };
-    Value document = read(file);
+    return Expand(ReadYaml(*this, file));
+}
+
+Value Packer::Expand(Value document) const {
     if (document.IsMap() && HasFile(PALETTE_FILE)) {
         Value imports = document.Take("import");
         imports.EditList().insert(imports.EditList().begin(), PALETTE_FILE);
         document.Set("import", std::move(imports));
     }
-    return ExpandTemplates(std::move(document), read);
+    return ExpandTemplates(std::move(document), [this](const Value& name) { return ReadYaml(*this, name); });
 }
 
 Origin Packer::OriginOf(std::string_view file, int line) {

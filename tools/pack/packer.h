@@ -46,6 +46,8 @@ public:
     std::string ReadText(std::string_view file, const engine::Origin& wantedBy = {}) const;
     // With templates expanded and the palette's colours defined.
     engine::Value LoadYaml(std::string_view file) const;
+    // The same for a document that was put together in code.
+    engine::Value Expand(engine::Value document) const;
     static engine::Origin OriginOf(std::string_view file, int line = 1);
 
     // Writing. The file is only touched when it changes.

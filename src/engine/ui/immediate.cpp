@@ -173,7 +173,8 @@ private:
         const bool isTyping = ImGui::GetIO().WantTextInput;
         if (std::exchange(_isTyping, isTyping) == isTyping) return;
         const Vec2 pointer = Use<Input>().PointerPosition();
-        isTyping ? Use<Input>().StartTextEntry({pointer.x, pointer.y, FONT_SIZE, FONT_SIZE}) : Use<Input>().StopTextEntry();
+        isTyping ? Use<Input>().StartTextEntry({pointer.x, pointer.y, FONT_SIZE, FONT_SIZE})
+                 : Use<Input>().StopTextEntry();
     }
 
     void PaintList(const ImDrawList& list, Batcher& batcher) const {

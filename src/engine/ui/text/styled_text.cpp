@@ -8,9 +8,9 @@ constexpr std::u32string_view OPENING = U"<color=";
 constexpr std::u32string_view CLOSING = U"</color>";
 
 constexpr std::pair<std::string_view, std::string_view> COLOR_NAMES[] = {
-    {"black", "#000000"},  {"blue", "#0000FF"},   {"brown", "#A52A2A"}, {"cyan", "#00FFFF"},  {"gray", "#808080"},
-    {"green", "#008000"},  {"grey", "#808080"},   {"lime", "#00FF00"},  {"magenta", "#FF00FF"}, {"orange", "#FFA500"},
-    {"purple", "#800080"}, {"red", "#FF0000"},    {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
+    {"black", "#000000"},  {"blue", "#0000FF"}, {"brown", "#A52A2A"}, {"cyan", "#00FFFF"},    {"gray", "#808080"},
+    {"green", "#008000"},  {"grey", "#808080"}, {"lime", "#00FF00"},  {"magenta", "#FF00FF"}, {"orange", "#FFA500"},
+    {"purple", "#800080"}, {"red", "#FF0000"},  {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
 
 // The colour of the opening tag that `text` starts with, if it does.
 std::optional<Color> ReadOpeningTag(std::u32string_view text) {

@@ -43,7 +43,8 @@ public:
         if (text.empty()) return;
         GlyphCache& glyphs = Use<GlyphCache>();
         for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] >= U' ') _advances[i] = glyphs.Advance(text[i]) + glyphs.GetFont().Kerning(text[i], text[i + 1]);
+            if (text[i] >= U' ')
+                _advances[i] = glyphs.Advance(text[i]) + glyphs.GetFont().Kerning(text[i], text[i + 1]);
         }
         const std::vector<utf32_t> units(text.begin(), text.end());
         set_linebreaks_utf32(units.data(), units.size(), "zh", _breaks.data());

@@ -34,7 +34,8 @@ void AddLayer(const TextLayout& layout, const Layer& layer, Detail detail, UiMes
     // Most of a field's margin would be drawn for nothing.
     const float trim = GlyphCache::SPREAD - layer.outline - SOFT_EDGE;
     for (const TextLayout::Letter& letter : layout.letters) {
-        const GlyphCache::Glyph glyph = letter.character > U' ' ? glyphs.Find(letter.character, detail) : GlyphCache::Glyph();
+        const GlyphCache::Glyph glyph =
+            letter.character > U' ' ? glyphs.Find(letter.character, detail) : GlyphCache::Glyph();
         if (glyph.place.width == 0) continue;
         const Vec2 min = layer.offset + letter.origin + (glyph.place.Min() + trim) * layout.size;
         const Vec2 size = (glyph.place.Size() - 2 * trim) * layout.size;
