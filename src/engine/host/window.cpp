@@ -75,7 +75,7 @@ void Window::Open(const WindowSettings& settings) {
     if (HasFallenBack()) throw StartError("There is no display to open a window on.");
     _shape = settings.width > 0 ? Vec2(settings.width, settings.height) : ShapeForDisplay();
     AskForFramebuffer();
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                RoundToInt(_shape.x), RoundToInt(_shape.y),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) FailToStart("A window with OpenGL ES 3.0 could not be opened");
@@ -104,7 +104,8 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Show() {
+void Window::Show(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
     SDL_ShowWindow(_window);
 }
 

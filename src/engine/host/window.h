@@ -9,7 +9,6 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-    std::string title;
     // In the desktop's units; a dense display has more pixels than that. 0 picks a portrait that fits the display.
     int width = 540;
     int height = 960;
@@ -27,7 +26,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void Show();
+    void Show(const std::string& title);
     // Minimised or hidden.
     bool IsOutOfSight() const;
     // Width and height as it opened. The game keeps these proportions, however the window is resized.

@@ -1,0 +1,7 @@
+#include "engine/host/program.h"
+#include "game_start.h"
+
+int main() {
+    return engine::RunProgram(
+        {.name = "anvil-arena", .title = "Anvil Arena", .chineseTitle = "铁砧竞技场", .start = game::StartGame});
+}
