@@ -1,7 +1,6 @@
 #include "engine/engine_types.h"
 
-#include "engine/animation/animator.h"
-#include "engine/animation/rig_clips.h"
+#include "engine/animation/animation_types.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_types.h"
@@ -15,8 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<Prefab>("Prefab");
     types.AddAsset<SceneAsset>("Scene");
     RegisterRenderTypes(types);
-    types.AddAsset<RigClips>("RigClips");
-    types.AddComponent<Animator>("Animator");
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
 }

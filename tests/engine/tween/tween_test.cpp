@@ -2,6 +2,8 @@
 
 #include "engine/base/value.h"
 #include "engine/scene/time.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -136,6 +138,15 @@ TEST_F(TweenTest, TurnsTheShortWayRound) {
     TweenLocalRotation(*node, {0, 0, 30}, 1).SetEase(Ease::Linear);
     RunFor(0.5f);
     EXPECT_NEAR(node->LocalEulerAngles().z, 10, 0.01f);
+}
+
+TEST_F(TweenTest, AJumpHopsAboveTheStraightLine) {
+    auto& rect = node->Add<RectTransform>();
+    TweenJump(rect, {0, 20}, 100, 2, 1);
+    for (const float expected : {105.0f, 10.0f, 115.0f, 20.0f}) {
+        RunFor(0.25f);
+        EXPECT_NEAR(rect.AnchoredPosition().y, expected, 0.01f);
+    }
 }
 
 }  // namespace
