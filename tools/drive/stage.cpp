@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 constexpr Color BACKDROP = Color::FromBytes(150, 190, 225);
-constexpr std::string_view FLOOR_SHADER = "SCENERY";
+constexpr std::string_view FLOOR_SHADER = "Anvil/Ground";
 constexpr float FLOOR_HALF_SIZE = 500;
 constexpr float FAR_PLANE = 3000;
 constexpr float FRAMING_FIELD_OF_VIEW = 30;

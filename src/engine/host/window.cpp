@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 
@@ -16,6 +20,13 @@ constexpr float MIN_PORTRAIT_RATIO = 4.0f / 3;
 // Leaves room for the title bar.
 constexpr float HEIGHT_SHARE = 0.92f;
 constexpr int MIN_SIDE = 160;
+
+// The graphics driver and the desktop's libraries never free some of what they allocate as they are loaded.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreLeaks {};
+#endif
 
 [[noreturn]] void FailToStart(std::string_view reason) {
     throw StartError(fmt::format("{} ({}).", reason, SDL_GetError()));
@@ -57,6 +68,7 @@ Vec2 ShapeForDisplay() {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
+    [[maybe_unused]] const IgnoreLeaks ignoreLeaks{};
     SetHints(settings.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToStart("There is no display to open a window on");
     try {
@@ -84,6 +96,7 @@ void Window::Open(const WindowSettings& settings) {
 }
 
 void Window::CreateContext() {
+    [[maybe_unused]] const IgnoreLeaks ignoreLeaks{};
     _context = SDL_GL_CreateContext(_window);
     if (!_context) FailToStart("The graphics driver does not offer OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
@@ -99,6 +112,7 @@ void Window::RecreateContext() {
 }
 
 void Window::Close() {
+    [[maybe_unused]] const IgnoreLeaks ignoreLeaks{};
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
