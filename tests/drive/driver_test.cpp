@@ -76,7 +76,8 @@ TEST_F(ScriptTest, ATapIsARealPressThatWaitsForItsControlAndFailsUnderACover) {
 
 TEST_F(ScriptTest, TypesAndReadsTexts) {
     OpenShop();
-    driver.Run("tap field\n type 铁砧 smiths\n key backspace\n key enter\n expect field 铁砧 smith\n text cell[1]\n tree");
+    driver.Run(
+        "tap field\n type 铁砧 smiths\n key backspace\n key enter\n expect field 铁砧 smith\n text cell[1]\n tree");
     EXPECT_THAT(printed, ElementsAre("5 gold", "ui_shop/cell[0] [control]", "ui_shop/cell[1] [control]",
                                      "ui_shop/cell[1]/price \"5 gold\"", "ui_shop/field [control]",
                                      "ui_shop/field/label \"铁砧 smith\""));

@@ -55,8 +55,11 @@ protected:
     }
 
     ChildProcess Launch(const std::string& folder = ProgramFolder(), const std::string& change = "") const {
-        std::vector<std::string> environment{"DISPLAY=" + DisplayName(), "XDG_DATA_HOME=" + dataFolder.Path(),
-                                             "LC_ALL=C", "WAYLAND_DISPLAY=none", "SDL_VIDEODRIVER",
+        std::vector<std::string> environment{"DISPLAY=" + DisplayName(),
+                                             "XDG_DATA_HOME=" + dataFolder.Path(),
+                                             "LC_ALL=C",
+                                             "WAYLAND_DISPLAY=none",
+                                             "SDL_VIDEODRIVER",
                                              "SDL_AUDIODRIVER=none"};
         if (!change.empty()) {
             const std::string name = change.substr(0, change.find('='));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -12,16 +13,15 @@ public:
 
     // How many ticks to run now that so much more time has passed.
     int TicksDue(double elapsed, double tickLength) {
-        _owed = std::min(_owed + elapsed / tickLength, static_cast<double>(MAX_TICKS_PER_PICTURE));
-        const int ticks = static_cast<int>(_owed);
-        _owed -= ticks;
-        return ticks;
+        double whole = 0;
+        _owed = std::modf(_owed + elapsed / tickLength, &whole);
+        return static_cast<int>(std::min<double>(whole, MAX_TICKS_PER_PICTURE));
     }
 
     double SecondsToNextTick(double tickLength) const { return (1 - _owed) * tickLength; }
 
 private:
-    // In ticks.
+    // A part of a tick.
     double _owed = 0;
 };
 

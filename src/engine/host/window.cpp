@@ -87,9 +87,9 @@ void Window::Open(const WindowSettings& settings) {
     if (HasFallenBack()) throw StartError("There is no display to open a window on.");
     _shape = settings.width > 0 ? Vec2(settings.width, settings.height) : ShapeForDisplay();
     AskForFramebuffer();
-    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               RoundToInt(_shape.x), RoundToInt(_shape.y),
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(_shape.x), RoundToInt(_shape.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) FailToStart("A window with OpenGL ES 3.0 could not be opened");
     if (!settings.offscreen) SDL_SetWindowMinimumSize(_window, MIN_SIDE, MIN_SIDE);
     CreateContext();

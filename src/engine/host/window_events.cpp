@@ -13,10 +13,11 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> EDITING_KEYS[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
-    {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_TAB, Key::Tab},
 };
 
 }  // namespace
@@ -46,18 +47,31 @@ bool WindowEvents::TakeDeviceReset() {
 void WindowEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return Application::Quit();
-        case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; return;
-        case SDL_APP_DIDENTERFOREGROUND: _isInBackground = false; return;
-        case SDL_RENDER_DEVICE_RESET: _deviceWasReset = true; return;
-        case SDL_WINDOWEVENT: return HandleWindow(event);
+        case SDL_APP_TERMINATING:
+            return Application::Quit();
+        case SDL_APP_WILLENTERBACKGROUND:
+            _isInBackground = true;
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _isInBackground = false;
+            return;
+        case SDL_RENDER_DEVICE_RESET:
+            _deviceWasReset = true;
+            return;
+        case SDL_WINDOWEVENT:
+            return HandleWindow(event);
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return HandleMouse(event);
-        case SDL_MOUSEWHEEL: return Use<Input>().Scroll(event.wheel.preciseY);
-        case SDL_TEXTINPUT: return Use<Input>().Type(event.text.text);
-        case SDL_TEXTEDITING: return Use<Input>().Compose(event.edit.text);
-        case SDL_KEYDOWN: return HandleKey(event);
+        case SDL_MOUSEBUTTONUP:
+            return HandleMouse(event);
+        case SDL_MOUSEWHEEL:
+            return Use<Input>().Scroll(event.wheel.preciseY);
+        case SDL_TEXTINPUT:
+            return Use<Input>().Type(event.text.text);
+        case SDL_TEXTEDITING:
+            return Use<Input>().Compose(event.edit.text);
+        case SDL_KEYDOWN:
+            return HandleKey(event);
     }
 }
 

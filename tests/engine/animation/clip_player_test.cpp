@@ -62,12 +62,9 @@ TEST_F(ClipPlayerTest, ALoopPlaysByItselfAndDoesNotDriftWhenItStartsAgain) {
 
 TEST_F(ClipPlayerTest, MistakesInAClipAreNamed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"{path: nowhere, scale: [[0, 1]]}", "nowhere"},
-        {"{scale: [[0, 1]]}", "needs a path"},
-        {"{path: '', alpha: [[0, 1]]}", "no component"},
-        {"{path: '', scale: [[1, 1], [0, 2]]}", "order"},
-        {"{path: '', scale: [[0, 1, wobbly]]}", "wobbly"},
-        {"{path: '', size: [[0, 1]]}", "size"},
+        {"{path: nowhere, scale: [[0, 1]]}", "nowhere"},   {"{scale: [[0, 1]]}", "needs a path"},
+        {"{path: '', alpha: [[0, 1]]}", "no component"},   {"{path: '', scale: [[1, 1], [0, 2]]}", "order"},
+        {"{path: '', scale: [[0, 1, wobbly]]}", "wobbly"}, {"{path: '', size: [[0, 1]]}", "size"},
     };
     for (const auto& [track, complaint] : cases) {
         const std::string yaml = "ClipPlayer: {clips: [{name: a, tracks: [" + track + "]}]}";
