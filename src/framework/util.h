@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +12,16 @@
 #include "engine/base/bytes.h"
 #include "framework/date_time.h"
 #include "framework/util/node_ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+class Shader;
+class Slider;
+class Text;
+class TrailRenderer;
+}  // namespace engine
 
 namespace framework {
 
@@ -58,6 +70,8 @@ public:
     static void SetActive(NodeRef obj, bool active);
     static void SetBehaviourEnable(engine::Component* behaviour, bool enable);
     static void SetColliderEnable(engine::Component* collider, bool enable) { SetBehaviourEnable(collider, enable); }
+    // Clears the trail when it comes on.
+    static void SetTrailEnable(engine::TrailRenderer* trail, bool enable);
     static void SetSceneObjectLayer(NodeRef obj, int layer, bool recursive);
 
     template <class T>
@@ -65,6 +79,34 @@ public:
         list.clear();
         list.reserve(capacity);
     }
+
+    // Controls. `clear` first removes the listeners that are there. Make a callback with Bind.
+
+    static engine::Button* AddButtonClickEventListener(NodeRef parent, std::string_view childName,
+                                                       engine::Action callback, bool clear = true);
+    static engine::Button* AddButtonClickEventListener(engine::Button* btn, engine::Action callback, bool clear = true);
+    static engine::Slider* AddSliderValueChange(NodeRef parent, std::string_view childName,
+                                                std::function<void(float)> callback, bool clear = true);
+
+    static void SetText(engine::Text* ctrl, std::string_view text);
+    static void SetText(engine::Text* ctrl, int value);
+    static void SetText(NodeRef parent, std::string_view ctrlName, std::string_view text);
+    static void SetTextWithColor(engine::Text* ctrl, std::string_view text, const engine::Color& color);
+    static void SetTextWithColor(engine::Text* ctrl, int value, const engine::Color& color);
+
+    // Pictures. Each loads its asset first, so the change may come a few ticks later.
+
+    static void SetSprite(std::string_view atlas, engine::Image* img, std::string_view spriteName,
+                          engine::Action callback = {});
+    static void SetSpriteNativeSize(std::string_view atlas, engine::Image* img, std::string_view spriteName);
+    // The image is transparent until the texture has arrived.
+    static void SetTexture(engine::RawImage* img, std::string_view path);
+    static void SetTexture(engine::Image* img, std::string_view path);
+    static void SetTextureNativeSize(engine::RawImage* img, std::string_view path);
+
+    static void InitGreyMaterial(std::shared_ptr<engine::Shader> greyShader);
+    // Of every graphic on and under the node.
+    static void SetGrey(NodeRef component, bool grey);
 
     // Time
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "engine/render/shader.h"
 #include "engine/storage/preferences.h"
 #include "framework/resource/resource_loader.h"
 #include "framework/util.h"
@@ -82,6 +83,12 @@ ResourceInfo* ResourceManager::FindLoaded(uint32_t hash) const {
 
 void ResourceManager::ReleaseResource(ResourceInfo* info) {
     if (info) info->Release();
+}
+
+std::shared_ptr<Shader> ResourceManager::GetShader(std::string_view shaderName) {
+    std::shared_ptr<Shader> shader = Shader::Find(shaderName);
+    if (!shader) LogError("get shader failed {}", shaderName);
+    return shader;
 }
 
 const Catalogue& ResourceManager::GetCatalogue() {

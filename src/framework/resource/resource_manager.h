@@ -12,6 +12,10 @@
 #include "framework/resource/resource_callbacks.h"
 #include "framework/resource/resource_item.h"
 
+namespace engine {
+class Shader;
+}
+
 namespace framework::resource {
 
 class ResourceLoader;
@@ -49,6 +53,9 @@ public:
 
     void ReleaseResource(ResourceInfo* info);
     void ReleaseResource(std::string_view path) { ReleaseResource(FindLoaded(path)); }
+
+    // A miss is logged.
+    static std::shared_ptr<engine::Shader> GetShader(std::string_view shaderName);
 
 private:
     void Awake() override;
