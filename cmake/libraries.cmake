@@ -13,7 +13,7 @@ pkg_check_modules(PACKER_LIBRARIES REQUIRED IMPORTED_TARGET
 add_library(recast INTERFACE)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(recast SYSTEM INTERFACE "${RECAST_INCLUDE_DIR}")
-foreach(part Recast Detour DetourCrowd)
+foreach(part Recast Detour)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(recast INTERFACE "${${part}_LIBRARY}")
 endforeach()

@@ -4,6 +4,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_types.h"
+#include "engine/navigation/navigation_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 
@@ -15,6 +17,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<SceneAsset>("Scene");
     RegisterRenderTypes(types);
     RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
 }

@@ -4,6 +4,7 @@
 #include "pack/font/font.h"
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"
+#include "pack/physics.h"
 #include "pack/prefabs.h"
 #include "pack/rendering.h"
 #include "pack/settings.h"
@@ -16,6 +17,7 @@ namespace pack {
 void PackEverything(Packer& packer) {
     // Settings and sound refer to nothing else.
     PackSettings(packer);
+    PackPhysics(packer);
     PackSounds(packer);
 
     // What things are drawn with.

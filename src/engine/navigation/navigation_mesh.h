@@ -10,7 +10,7 @@
 namespace engine {
 
 // Where the middle of an agent may go: a level floor at this node's height, made of rectangles around the node's
-// position, less others that are blocked. A scene has one; it is built when first walked on. Points on it are
+// position, less others that are blocked. A scene has one; it is built when it is enabled. Points on it are
 // (x, z) in the world.
 //
 //     NavigationMesh:
@@ -45,7 +45,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    Surface& Built();
 
     std::vector<Area> _floors;
     std::vector<Area> _blocks;
