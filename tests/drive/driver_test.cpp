@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
+#include "framework/widgets/guide.h"
 #include "pack/yaml.h"
 
 using namespace engine;
@@ -72,6 +73,11 @@ TEST_F(ScriptTest, ATapIsARealPressThatWaitsForItsControlAndFailsUnderACover) {
 
     EXPECT_THAT(FailureOf("active veil on\n tap ui_shop/cell[1]"), HasSubstr("covered by canvas/veil"));
     EXPECT_EQ(clicks, 3);
+
+    drive::Require("veil").Add<framework::EventPermeate>().target = &drive::Require("cell[1]");
+    driver.Tap("cell[1]");
+    EXPECT_EQ(clicks, 4);
+    EXPECT_THAT(FailureOf("tap cell[0]"), HasSubstr("covered"));
 }
 
 TEST_F(ScriptTest, TypesAndReadsTexts) {

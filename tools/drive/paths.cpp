@@ -11,6 +11,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "framework/widgets/guide.h"
 
 namespace drive {
 
@@ -135,7 +136,11 @@ Vec2 CenterOf(const Node& node) {
 }
 
 const Node* CoverOf(const Node& node) {
-    const Node* top = Pointer::TopElementAt(CenterOf(node));
+    const std::vector<Node*> elements = Pointer::ElementsAt(CenterOf(node));
+    const Node* top = elements.empty() ? nullptr : elements.front();
+    // The tutorial's mask passes a tap on to its target.
+    const auto* mask = top ? top->GetInParents<framework::EventPermeate>() : nullptr;
+    if (mask && std::ranges::count(elements, mask->target.Get()) > 0) top = mask->target;
     return !top || top->IsUnder(node) || node.IsUnder(*top) ? nullptr : top;
 }
 

@@ -7,11 +7,14 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/render/camera.h"
+#include "engine/render/geometry.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace drive {
@@ -28,9 +31,10 @@ constexpr float FRAMING_FIELD_OF_VIEW = 30;
 constexpr float FRAMING_MARGIN = 1.1f;
 constexpr int UNDER_OTHER_CAMERAS = -100;
 
-// The compiler's name for a class starts with its namespace.
-bool IsTheEngines(const Component& component) {
-    return std::string_view(typeid(component).name()).starts_with("N6engine");
+bool WorksWithoutTheGame(const Component& component) {
+    // The compiler's name for a class starts with its namespace.
+    const bool isTheEngines = std::string_view(typeid(component).name()).starts_with("N6engine");
+    return isTheEngines || dynamic_cast<const MeshModifier*>(&component);
 }
 
 std::string NameFor(std::string_view key) {
@@ -38,16 +42,14 @@ std::string NameFor(std::string_view key) {
     return std::string(file.substr(0, file.rfind('.')));
 }
 
-Vec3 Corner(const Bounds& bounds, int index) {
-    return glm::mix(bounds.min, bounds.max, Vec3(index & 1, index >> 1 & 1, index >> 2 & 1));
-}
-
 }  // namespace
 
 Stage::Stage()
     : _camera(&Node::Create("stage_camera").Add<Camera>()),
+      _framingLight(&Node::Create("stage_light").Add<Light>()),
       _world(&Node::Create("stage")),
       _canvas(&Node::Create("stage_canvas")) {
+    _framingLight->SetEnabled(false);
     _camera->isMain = true;
     _camera->order = UNDER_OTHER_CAMERAS;
     _camera->clearColor = BACKDROP;
@@ -70,7 +72,7 @@ Node& Stage::Place(std::string_view key, Node* parent) {
     root.SetName(NameFor(key));
     root.SetActive(true);
     for (Component* component : root.ComponentsInTree(true)) {
-        if (!IsTheEngines(*component)) component->Destroy();
+        if (!WorksWithoutTheGame(*component)) component->Destroy();
     }
     Use<Scene>().DestroyPending();
 
@@ -103,22 +105,29 @@ void Stage::Aim(const Vec3& from, const Vec3& at, float fieldOfView) {
     _camera->GetNode().SetPosition(from);
     _camera->GetNode().LookAt(at);
     _camera->fieldOfView = fieldOfView;
+    _framingLight->SetEnabled(false);
 }
 
 void Stage::Frame(float yaw, float pitch) {
+    const Quat view = Euler(pitch, yaw + 180, 0);
+    Geometry geometry;
+    for (const Renderer* renderer : _world->GetAllInChildren<Renderer>()) {
+        if (!renderer->WorldBounds().IsEmpty()) renderer->AppendGeometry(geometry, view);
+    }
     Bounds bounds;
-    for (const Renderer* renderer : _world->GetAllInChildren<Renderer>()) bounds.Add(renderer->WorldBounds());
+    for (const Vertex& vertex : geometry.vertices) bounds.Add(vertex.position);
     if (bounds.IsEmpty()) throw StepError("there is nothing on the stage to see");
 
-    const Quat view = Euler(pitch, yaw + 180, 0);
     const float slope = std::tan(FRAMING_FIELD_OF_VIEW / 2 * DEG_TO_RAD) / FRAMING_MARGIN;
     float distance = 0;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 seen = Rotate(Inverse(view), Corner(bounds, i) - bounds.Center());
+    for (const Vertex& vertex : geometry.vertices) {
+        const Vec3 seen = Rotate(Inverse(view), vertex.position - bounds.Center());
         const float reach = std::max(std::abs(seen.x) / _camera->Aspect(), std::abs(seen.y));
         distance = std::max(distance, reach / slope - seen.z);
     }
     Aim(bounds.Center() - Rotate(view, FORWARD) * distance, bounds.Center(), FRAMING_FIELD_OF_VIEW);
+    _framingLight->GetNode().SetEulerAngles(Light::DEFAULT_ANGLES + Vec3(0, yaw + 180, 0));
+    _framingLight->SetEnabled(!_world->GetInChildren<Light>());
 }
 
 }  // namespace drive

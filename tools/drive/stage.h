@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class Light;
 class Node;
 }  // namespace engine
 
@@ -28,11 +29,12 @@ public:
 
     void Aim(const engine::Vec3& from, const engine::Vec3& at, float fieldOfView);
     // Stands just far enough back to see all that has been placed. At a yaw of 0 it looks along -z, at the face of a
-    // character.
+    // character. The sun goes round with it, unless a placed scene has its own.
     void Frame(float yaw, float pitch);
 
 private:
     engine::Handle<engine::Camera> _camera;
+    engine::Handle<engine::Light> _framingLight;
     engine::Handle<engine::Node> _world;
     engine::Handle<engine::Node> _canvas;
 };

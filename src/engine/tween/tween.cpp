@@ -39,11 +39,6 @@ Tween Tween::RealTime(bool realTime) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Action action) const {
-    if (_task) _task->_onUpdate = std::move(action);
-    return *this;
-}
-
 Tween Tween::OnComplete(Action action) const {
     if (_task) _task->_onComplete = std::move(action);
     return *this;

@@ -37,8 +37,6 @@ public:
     Tween Yoyo(int count = FOREVER) const;
     // Keeps going whatever the time scale.
     Tween RealTime(bool realTime = true) const;
-    // After every step.
-    Tween OnUpdate(Action action) const;
     // After the last loop, when the tween already counts as ended.
     Tween OnComplete(Action action) const;
 

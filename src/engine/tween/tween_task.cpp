@@ -52,10 +52,9 @@ void TweenTask::AdvanceTo(double time) {
     }
     Show(isOver ? _length : played - static_cast<double>(loop) * _length);
 
-    if (IsRunning()) Notify(_onUpdate);
     if (!isOver || !IsRunning()) return;
     _hasEnded = true;
-    Notify(_onComplete);
+    if (_onComplete) Guarded("tween callback", _onComplete);
 }
 
 void TweenTask::Show(double timeInLoop) {
@@ -71,10 +70,6 @@ void TweenTask::Rewind() {
     _loop = 0;
     _hasBegun = _hasEnded = false;
     for (const Step& step : _steps) step.task->Rewind();
-}
-
-void TweenTask::Notify(const Action& callback) const {
-    if (callback) Guarded("tween callback", callback);
 }
 
 Tween Tweens::Add(std::unique_ptr<TweenTask> task) {

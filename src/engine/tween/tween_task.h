@@ -31,7 +31,6 @@ private:
     void AdvanceTo(double time);
     void Show(double timeInLoop);
     void Rewind();
-    void Notify(const Action& callback) const;
     // A step is kept for as long as its sequence, which may loop.
     bool IsNeeded() const;
 
@@ -39,7 +38,6 @@ private:
     double _length;
     Action _begin;
     std::function<void(float)> _apply;
-    Action _onUpdate;
     Action _onComplete;
     Ease _ease = Ease::OutQuad;
     double _delay = 0;
