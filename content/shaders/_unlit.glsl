@@ -9,6 +9,9 @@ in vec2 vLocal;
 #endif
 out vec4 oColor;
 
+// Keeps a picture at half its size, as in the usual window, on its sharpest level.
+const float MIPMAP_BIAS = -0.75;
+
 vec4 BaseColor() {
-    return texture(_MainTex, vUv) * vColor;
+    return texture(_MainTex, vUv, MIPMAP_BIAS) * vColor;
 }

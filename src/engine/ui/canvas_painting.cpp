@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -26,8 +28,9 @@ struct Inherited {
     Vec2 Moved(const Vec2& world) const { return world * scale + shift; }
 };
 
+// By its brightest channel, so that red letters stay as legible inside their outline as white ones.
 Color Greyed(const Color& color) {
-    const float light = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float light = std::max({color.r, color.g, color.b});
     return {light, light, light, color.a};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
@@ -47,17 +48,30 @@ void AddClippedQuad(const Rect& place, const Rect& uv, const Rect& clip, UiMesh&
     mesh.AddQuad(shown, PartOf(uv, {min.x, min.y, shown.width / place.width, shown.height / place.height}));
 }
 
-void AddSlices(const Sprite& sprite, const Rect& rect, const Vec4& border, const Rect& clip, UiMesh& mesh) {
-    const Vec4 inner = sprite.Border() / Vec4(sprite.Size(), sprite.Size());
-    const Vec2 cuts[] = {Vec2(0), {inner.x, inner.y}, {1 - inner.z, 1 - inner.w}, Vec2(1)};
-    const Vec2 edges[] = {rect.Min(), rect.Min() + Vec2(border), rect.Max() - Vec2(border.z, border.w), rect.Max()};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const Vec2* lines) {
-                return Rect{lines[column].x, lines[row].y, lines[column + 1].x - lines[column].x,
-                            lines[row + 1].y - lines[row].y};
-            };
-            AddClippedQuad(cell(edges), PartOf(sprite.Uv(), cell(cuts)), clip, mesh);
+// One of three slices along an axis: where it goes, and what it shows as fractions of the sprite.
+struct Slice {
+    float start, length;
+    float sourceStart, sourceLength;
+};
+
+// A middle with less room than it was drawn with is cropped. Squeezed, it would be read from a blurred mipmap.
+std::array<Slice, 3> SlicesAlong(int axis, const Sprite& sprite, const Rect& rect, float scale) {
+    const float whole = sprite.Size()[axis];
+    const float before = sprite.Border()[axis];
+    const float after = sprite.Border()[axis + 2];
+    const float start = rect.Min()[axis];
+    const float room = rect.Size()[axis] - (before + after) * scale;
+    const float shown = std::min(whole - before - after, room / scale);
+    return {{{start, before * scale, 0, before / whole},
+             {start + before * scale, room, (before + whole - after - shown) / 2 / whole, shown / whole},
+             {start + before * scale + room, after * scale, 1 - after / whole, after / whole}}};
+}
+
+void AddSlices(const Sprite& sprite, const Rect& rect, float scale, const Rect& clip, UiMesh& mesh) {
+    for (const Slice& y : SlicesAlong(1, sprite, rect, scale)) {
+        for (const Slice& x : SlicesAlong(0, sprite, rect, scale)) {
+            const Rect source{x.sourceStart, y.sourceStart, x.sourceLength, y.sourceLength};
+            AddClippedQuad({x.start, y.start, x.length, y.length}, PartOf(sprite.Uv(), source), clip, mesh);
         }
     }
 }
@@ -132,14 +146,12 @@ void Image::BuildMesh(const Rect& whole, UiMesh& mesh) {
     if (!HasBorder()) return AddClippedQuad(rect, uv, filled, mesh);
 
     // Borders that do not fit shrink alike on both axes, so that round corners stay round.
-    Vec4 border = _sprite->Border() * _borderScale;
-    Vec2 shares = Vec2(border.x + border.z, border.y + border.w) / rect.Size();
-    const float excess = std::max({1.0f, shares.x, shares.y});
-    border /= excess;
-    shares /= excess;
+    const Vec4& border = _sprite->Border();
+    const Vec2 shares = Vec2(border.x + border.z, border.y + border.w) / rect.Size();
+    const float scale = std::min(_borderScale, 1 / std::max(shares.x, shares.y));
     // A bar keeps both its ends for as long as there is room for them, and is cut off from then on.
-    const float least = _fill == Fill::Up || _fill == Fill::Down ? shares.y : shares.x;
-    AddSlices(*_sprite, PartOf(rect, FilledFractions(_fill, std::max(_fillAmount, least))), border, filled, mesh);
+    const float least = scale * (_fill == Fill::Up || _fill == Fill::Down ? shares.y : shares.x);
+    AddSlices(*_sprite, PartOf(rect, FilledFractions(_fill, std::max(_fillAmount, least))), scale, filled, mesh);
 }
 
 bool Image::HasBorder() const {

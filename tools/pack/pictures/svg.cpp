@@ -6,6 +6,13 @@
 #include "pack/font/font.h"
 #include "pack/packer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig refers to its blocks by offsets, so the leak checker takes them for lost once a drawing has had text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace pack {
 
 using namespace engine;
@@ -70,7 +77,7 @@ Picture Rasterise(const std::string& document, const Origin& source) {
         rsvg_handle_new_from_data(AsBytes(document).data(), document.size(), &error), g_object_unref);
     if (!svg) Fail(source, error);
     const std::string style =
-        fmt::format("text, tspan {{ font-family: '{}' !important; font-weight: bold !important; }}", FONT_FAMILY);
+        fmt::format("text, tspan {{ font-family: {}; font-weight: bold !important; }}", FONT_FAMILY);
     if (!rsvg_handle_set_stylesheet(svg.get(), AsBytes(style).data(), style.size(), &error)) Fail(source, error);
 
     RsvgRectangle area{};
