@@ -1,6 +1,7 @@
 #include "pack/prefabs.h"
 
 #include "engine/assets/prefab.h"
+#include "pack/models/models.h"
 
 namespace pack {
 
@@ -12,7 +13,7 @@ void WriteTree(Packer& packer, const std::shared_ptr<Prefab>& tree, Value descri
     const std::string key = description.Get("key", defaultKey).AsText();
     description.Take("key");
     if (!description.Has("name")) description.Set("name", Stem(key));
-    tree->Parse(description);
+    tree->Parse(WithMeshes(description));
     packer.Write(key, {tree}, description.GetOrigin());
 }
 

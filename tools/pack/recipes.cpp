@@ -2,6 +2,7 @@
 
 #include "pack/catalogue.h"
 #include "pack/font/font.h"
+#include "pack/models/models.h"
 #include "pack/packer.h"
 #include "pack/physics.h"
 #include "pack/pictures/sprites.h"
@@ -29,6 +30,7 @@ void PackEverything(Packer& packer) {
     PackSprites(packer);
 
     // The cast and the world.
+    PackModels(packer);
 
     // Trees of nodes.
     PackEffects(packer);

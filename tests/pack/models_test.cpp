@@ -1,0 +1,74 @@
+#include "pack/models/models.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/render/mesh.h"
+#include "pack/models/parts.h"
+#include "pack/yaml.h"
+
+namespace pack {
+namespace {
+
+using namespace engine;
+
+Value Parts(const std::string& part) {
+    return ParseYaml("- {color: '#FFFFFF', " + part + "}", "model");
+}
+
+// Every edge is walked once in each direction.
+bool IsClosed(const MeshData& mesh) {
+    std::map<std::array<float, 6>, int> balance;
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]];
+        ++balance[{a.x, a.y, a.z, b.x, b.y, b.z}];
+        --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
+    }
+    return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+}
+
+TEST(Models, EveryShapeIsClosedAndFacesOutwards) {
+    const std::pair<std::string, float> volumes[] = {
+        {"box: [1, 2, 3]", 6},
+        {"box: 2, bevel: 0.1", 7.88f},
+        {"box: [2, 3, 2], taper: 0", 4},
+        {"box: 2, scale: [-1, 1, 1], at: [5, 0, 0], mirror: x", 16},
+        {"box: 2, jitter: 0.01, at: [0, 0, 5], ring: 3", 24},
+        {"sphere: 1, sides: 48, rings: 24", 4.19f},
+        {"dome: [1, 2, 1], sides: 48, rings: 12, arc: [0, 90]", 1.05f},
+        {"cylinder: [1, 2], sides: 4", 4},
+        {"cone: [1, 3], sides: 4", 2},
+        {"lathe: [[1, 0], [2, 0], [2, 1], [1, 1]], hollow: true, sides: 4", 6},
+        {"torus: [2, 1], sides: 48, arc: [0, 180]", 12.57f},
+        {"tube: [[0, 0, 0, 1], [0, 0, -2, 1], [0, 0, -5, 0]], sides: 4", 6},
+        {"extrude: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 2", 6},
+        {"extrude: [[1, 0], [1, 2]], symmetric: true, depth: 2, bevel: 0.5", 4.67f},
+        {"star: [2, 1], points: 2, depth: 3, peak: 0", 4},
+    };
+    for (const auto& [part, volume] : volumes) {
+        EXPECT_TRUE(IsClosed(BuildMesh(Parts(part))->Data())) << part;
+        EXPECT_NEAR(Volume(BuildParts(Parts(part))), volume, volume * 0.02f) << part;
+    }
+}
+
+TEST(Models, AGroupColoursOnlyWhatHasNoColourAndMirrorsBones) {
+    const Solid solid = BuildParts(Parts(
+        "bone: hand_R, mirror: x, parts: [{lathe: [[1, 0], [1, 1], [1, 2]], bands: ['#FF0000', ~], at: [3, 0, 0]}]"));
+    for (const Face& face : solid) {
+        EXPECT_EQ(face.color, (face.Center().y < 1 ? Color{1, 0, 0} : WHITE));
+        EXPECT_EQ(face.bone, face.Center().x > 0 ? "hand_R" : "hand_L");
+    }
+}
+
+TEST(Models, MistakesNameTheirLine) {
+    for (const char* part : {"box: 1, sides: 3", "at: [0, 0, 0]", "sphere: 1, sides: 2", "box: 1, mirror: w",
+                             "box: 1, scatter: {count: 9, within: 1, apart: 5}"}) {
+        EXPECT_THAT([&] { BuildMesh(Parts(part)); },
+                    testing::ThrowsMessage<FormatError>(testing::StartsWith("model:1")))
+            << part;
+    }
+}
+
+}  // namespace
+}  // namespace pack
