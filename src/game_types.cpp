@@ -1,11 +1,13 @@
 #include "game_types.h"
 
+#include "core/core_types.h"
 #include "framework/framework_types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     framework::RegisterFrameworkTypes(types);
+    RegisterCoreTypes(types);
 }
 
 }  // namespace game
