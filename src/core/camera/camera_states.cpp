@@ -145,36 +145,37 @@ void CameraBaseState::PlayLineAnimation(const Vec3& startPos, const Vec3& endPos
         return;
     }
     SetCameraPosition(startPos);
-    _lineAnim = TweenLocalPosition(_camera->GetNode(), endPos, time).SetEase(Ease::InOutExpo).OnComplete(std::move(callback));
+    _lineAnim =
+        TweenLocalPosition(_camera->GetNode(), endPos, time).SetEase(Ease::InOutExpo).OnComplete(std::move(callback));
 }
 
 void CameraNormalState::ResetData() {
-CameraBaseState::ResetData();
-offset = {0, 28.7f, -28.6f};
+    CameraBaseState::ResetData();
+    offset = {0, 28.7f, -28.6f};
 }
 
 void CameraForgeOrMergeState::ResetData() {
-CameraBaseState::ResetData();
-offset = {0, 26.3f, -38.7f};
+    CameraBaseState::ResetData();
+    offset = {0, 26.3f, -38.7f};
 }
 
 void CameraMatchState::ResetData() {
-CameraBaseState::ResetData();
-offset = {0, 37.1f, -38.7f};
+    CameraBaseState::ResetData();
+    offset = {0, 37.1f, -38.7f};
 }
 
 void CameraDuckState::ResetData() {
-CameraBaseState::ResetData();
-offset = {0, 5.3f, -9.27f};
-rotateOffset = 24.8f;
+    CameraBaseState::ResetData();
+    offset = {0, 5.3f, -9.27f};
+    rotateOffset = 24.8f;
 }
 
 void CameraBattleState::ResetData() {
-CameraBaseState::ResetData();
-offset = DefineConstant::BATTLE_CAMERA_BATTTLE_OFFSET;
-rotateOffset = 59.6f;
-minFieldView = 41.7f;
-_lerpTime = 0.48f;
+    CameraBaseState::ResetData();
+    offset = DefineConstant::BATTLE_CAMERA_BATTTLE_OFFSET;
+    rotateOffset = 59.6f;
+    minFieldView = 41.7f;
+    _lerpTime = 0.48f;
 }
 
 void CameraBattleState::UpdateByTarget() {

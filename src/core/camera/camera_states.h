@@ -34,7 +34,8 @@ public:
     void StopShake();
     // Following stops until the clip or the flight is over.
     void PlayAnimation(std::string_view stateName, engine::Action callback);
-    void PlayLineAnimation(const engine::Vec3& startPos, const engine::Vec3& endPos, float time, engine::Action callback);
+    void PlayLineAnimation(const engine::Vec3& startPos, const engine::Vec3& endPos, float time,
+                           engine::Action callback);
 
     engine::Vec3 offset;
     // 0 is the closest view.
@@ -74,41 +75,41 @@ private:
 
 class CameraNormalState : public CameraBaseState {
 public:
-using CameraBaseState::CameraBaseState;
-ECameraState Type() const override { return ECameraState::Normal; }
-void ResetData() override;
+    using CameraBaseState::CameraBaseState;
+    ECameraState Type() const override { return ECameraState::Normal; }
+    void ResetData() override;
 };
 
 class CameraForgeOrMergeState : public CameraBaseState {
 public:
-using CameraBaseState::CameraBaseState;
-ECameraState Type() const override { return ECameraState::ForgeOrMerge; }
-void ResetData() override;
+    using CameraBaseState::CameraBaseState;
+    ECameraState Type() const override { return ECameraState::ForgeOrMerge; }
+    void ResetData() override;
 };
 
 class CameraMatchState : public CameraBaseState {
 public:
-using CameraBaseState::CameraBaseState;
-ECameraState Type() const override { return ECameraState::Match; }
-void ResetData() override;
+    using CameraBaseState::CameraBaseState;
+    ECameraState Type() const override { return ECameraState::Match; }
+    void ResetData() override;
 };
 
 class CameraDuckState : public CameraBaseState {
 public:
-using CameraBaseState::CameraBaseState;
-ECameraState Type() const override { return ECameraState::Duck; }
-void ResetData() override;
+    using CameraBaseState::CameraBaseState;
+    ECameraState Type() const override { return ECameraState::Duck; }
+    void ResetData() override;
 };
 
 // Keeps its height, trails its target along the route, and never shakes.
 class CameraBattleState : public CameraBaseState {
 public:
-using CameraBaseState::CameraBaseState;
-ECameraState Type() const override { return ECameraState::Battle; }
-void ResetData() override;
+    using CameraBaseState::CameraBaseState;
+    ECameraState Type() const override { return ECameraState::Battle; }
+    void ResetData() override;
 
 protected:
-void UpdateByTarget() override;
+    void UpdateByTarget() override;
 };
 
 }  // namespace game

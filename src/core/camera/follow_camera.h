@@ -26,7 +26,8 @@ public:
     void StartShake(float fps, float shakeTime, float shakeLevel);
     void StopShake();
     void PlayAnimation(std::string_view stateName, engine::Action callback);
-    void PlayLineAnimation(const engine::Vec3& startPos, const engine::Vec3& endPos, float time, engine::Action callback);
+    void PlayLineAnimation(const engine::Vec3& startPos, const engine::Vec3& endPos, float time,
+                           engine::Action callback);
 
 private:
     void Awake() override;

@@ -63,7 +63,8 @@ void BaseEntity::SetModel(int modelId) {
 
 void BaseEntity::LoadResource(const ViewClass& viewClass) {
     if (!render.model || render.ResourcePath().empty()) return;
-    const auto onLent = [self = Handle(this), appearance = _appearance, path = render.ResourcePath()](EntityRenderObject& view) {
+    const auto onLent = [self = Handle(this), appearance = _appearance,
+                         path = render.ResourcePath()](EntityRenderObject& view) {
         if (self && self->_appearance == appearance) {
             self->OnResourceLoaded(&view);
         } else {

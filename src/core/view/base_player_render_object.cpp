@@ -90,7 +90,8 @@ void BasePlayerRenderObject::OnWeaponLoaded(Node* weapon) {
     weapon->ResetLocalPose();
     if (auto* hitBox = weapon->Get<BoxCollider>()) hitBox->SetWielder(&GetNode());
     if (player->Config() && player->WeaponConfig()) {
-        _weaponRenderObj->SetBaseLocalRotation(player->Config()->WeaponLocalRotation() * player->WeaponConfig()->LocalRotation());
+        _weaponRenderObj->SetBaseLocalRotation(player->Config()->WeaponLocalRotation() *
+                                               player->WeaponConfig()->LocalRotation());
     }
     SetWeaponTrailEnable(player->render.trailEnable);
 }

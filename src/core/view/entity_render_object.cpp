@@ -12,7 +12,8 @@ void EntityRenderObject::Awake() {
     for (const auto& component : GetNode().Components()) {
         if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) _renderers.push_back(renderer);
     }
-    for (SkinnedMeshRenderer* renderer : GetNode().GetAllInChildren<SkinnedMeshRenderer>()) _renderers.push_back(renderer);
+    for (SkinnedMeshRenderer* renderer : GetNode().GetAllInChildren<SkinnedMeshRenderer>())
+        _renderers.push_back(renderer);
     _lastRotation = GetNode().LocalRotation();
 }
 

@@ -17,7 +17,8 @@ enum class ViewKind { Other, Character, Egg, Weapon, Item };
 struct ViewClass {
     template <class View>
     static ViewClass Of() {
-        return {View::KIND, &typeid(View), [](engine::Node& node) -> EntityRenderObject& { return node.GetOrAdd<View>(); }};
+        return {View::KIND, &typeid(View),
+                [](engine::Node& node) -> EntityRenderObject& { return node.GetOrAdd<View>(); }};
     }
 
     std::string Name() const;

@@ -23,7 +23,8 @@ constexpr int ATTACK_STATE = 1;
 constexpr int FLY_KNIFE_STATE = 10;
 
 constexpr uint32_t GATHERED_LAYERS = 1 << DefineLayer::Player | 1 << DefineLayer::Weapon | 1 << DefineLayer::Item |
-                                     1 << DefineLayer::SliceItem | 1 << DefineLayer::PlayerTeam | 1 << DefineLayer::WeaponTeam;
+                                     1 << DefineLayer::SliceItem | 1 << DefineLayer::PlayerTeam |
+                                     1 << DefineLayer::WeaponTeam;
 
 // Where a strike scars the ground.
 constexpr float SCAR_DISTANCE = 3;
@@ -133,7 +134,8 @@ void WeaponRenderObject::OnCollisionExit(const Collision& collision) {
 }
 
 void WeaponRenderObject::Forget(const Collision& collision) {
-    std::erase_if(_attackCollideEntitis, [&](const Collision& kept) { return kept.other.Id() == collision.other.Id(); });
+    std::erase_if(_attackCollideEntitis,
+                  [&](const Collision& kept) { return kept.other.Id() == collision.other.Id(); });
 }
 
 void WeaponRenderObject::CheckCollisionResponse() {

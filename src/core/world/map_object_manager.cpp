@@ -44,10 +44,11 @@ void MapObjectManager::Roots::Destroy() {
 void MapObjectManager::Initialize() {
     CreateMapScaleNotice();
     // The template's reference is kept for the life of the game.
-    ResourceManager::Instance()->LoadAsync(DefineResourcePath::PLAYER_ROOT_PATH, BindLoad(this, [this](ResourceInfo& info) {
-        _playerRootInfo = &info;
-        _isInitialized = true;
-    }));
+    ResourceManager::Instance()->LoadAsync(DefineResourcePath::PLAYER_ROOT_PATH,
+                                           BindLoad(this, [this](ResourceInfo& info) {
+                                               _playerRootInfo = &info;
+                                               _isInitialized = true;
+                                           }));
 }
 
 void MapObjectManager::UnInitialize() {

@@ -8,7 +8,7 @@
 #include "engine/physics/slicing/slicer.h"
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
-#include "framework/meshes/procedural_quad_mesh.h"
+#include "framework/meshes/procedural_mesh.h"
 #include "framework/util.h"
 
 namespace game {
