@@ -282,7 +282,7 @@ public:
     bool IsInGuideState() const { return _guideStep != DefineGuideStep::GS_NONE; }
     void BeginGuide() const;
     void CloseGuide() const;
-    // Points the overlay at a control. It receives "target" as a Handle<Node>.
+    // Points the overlay at a control. It receives "target" as a Node.
     void DoGuideAction(engine::Node* target, std::string_view tips = {}) const;
     void SendGuideEvent(int defaultCode) const;
 
@@ -544,7 +544,6 @@ private:
     void CatchUp();
     void ScheduleNotifications() const;
     void ApplyVolumes() const;
-    void RefreshGoldViews() const;
     void CompleteForge();
     bool IsButtonShown(int step) const;
     void SetFirstUse(bool GameDataInfo::*flag, bool value);

@@ -25,6 +25,8 @@ struct WeaponConfigItem {
 
     const engine::Quat& LocalRotation() const { return _localRotation; }
     game::GetSource GetSource() const { return static_cast<game::GetSource>(onSell); }
+    // Whether the forge can turn it out.
+    bool IsForged() const { return GetSource() == game::GetSource::Game && randomLevelGroup != -1; }
 
 private:
     engine::Quat _localRotation;
