@@ -126,7 +126,8 @@ void GameDataManager::CheckSkillUnlock() {
     if (!_dataInfo) return;
     for (const RpgSkillGroup* group : Tables().RpgSkillConfig().GroupDatas()) {
         const int firstLevel = group->SkillConfigItems().front()->id;
-        if (!IsSkillGroupUnlocked(group->GroupId()) && IsSkillCanUnlock(firstLevel)) _dataInfo->UpgradeSkill(firstLevel);
+        if (!IsSkillGroupUnlocked(group->GroupId()) && IsSkillCanUnlock(firstLevel))
+            _dataInfo->UpgradeSkill(firstLevel);
     }
 }
 

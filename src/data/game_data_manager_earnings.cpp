@@ -146,9 +146,8 @@ void GameDataManager::CaculateOnlineGoldOutput(float dt) {
     // The step that takes the pot past its end is still paid, at the last rate.
     const float age = _onlineGoldOutputTotalTime > fullAt ? fullAt - 1 : _onlineGoldOutputTotalTime;
     const BigNumber output = _dataInfo->BoardOutput("CaculateOnlineGoldOutput error id = {0}");
-    const auto step = std::ranges::find_if(_onlineOutputConfigs, [&](const OutputRangeData& range) {
-        return static_cast<float>(range.Time) > age;
-    });
+    const auto step = std::ranges::find_if(
+        _onlineOutputConfigs, [&](const OutputRangeData& range) { return static_cast<float>(range.Time) > age; });
     if (step == _onlineOutputConfigs.end()) return;
     const BigNumber amount = output * (step->Percent * dt);
     if (amount > 0) _dataInfo->v3_storedGold += amount;

@@ -87,7 +87,8 @@ void GameDataManager::ScheduleNotifications() const {
     const auto todayAt = [&](int hour) { return DateTime(now.Year(), now.Month(), now.Day(), hour, QUARTER_PAST); };
 
     if (info.v3_forgeRemainTime > 0) {
-        Schedule(FORGE_DONE, now.AddSeconds(std::max(info.v3_forgeRemainTime / info.BaseForgeRate(), _forgePushMinTime)));
+        Schedule(FORGE_DONE,
+                 now.AddSeconds(std::max(info.v3_forgeRemainTime / info.BaseForgeRate(), _forgePushMinTime)));
     }
     Schedule(EARNINGS_FULL, todayAt(LUNCH_HOUR));
     if (info.RecoversStamina() && info.v9_stamina < info.v9_maxStamina) {

@@ -47,7 +47,8 @@ std::span<const Row> AfterFirst(const std::vector<Row>& rows) {
 
 // Cuts toward zero. Unlike a cast, it is defined for whatever size a damaged save or a server may come up with.
 inline int WholePart(double value) {
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace game::data
