@@ -58,6 +58,7 @@ void EffectItem::Stop() {
 }
 
 void EffectItem::Hide() {
+    ++_timesHidden;
     if (_effectObject) _effectObject->SetActive(false);
     _key.clear();
     SetRotation(IDENTITY);

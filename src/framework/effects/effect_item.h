@@ -58,6 +58,8 @@ public:
     void SetEffectName(std::string_view effectName) { _effectName = effectName; }
 
 private:
+    friend class EffectTicket;
+
     static constexpr float ENDLESS = -1;
 
     void MeasureLength();
@@ -78,6 +80,21 @@ private:
     bool _useYZero = true;
     bool _useRotation = false;
     std::string _effectName;
+    uint32_t _timesHidden = 0;
+};
+
+// Remembers one playing of an effect. It reads as null once that is over, even if the item is playing for someone else
+// by then.
+class EffectTicket {
+public:
+    EffectTicket() = default;
+    explicit EffectTicket(EffectItem* effect) : _effect(effect), _timesHidden(effect ? effect->_timesHidden : 0) {}
+
+    EffectItem* Get() const { return _effect && _effect->_timesHidden == _timesHidden ? _effect.Get() : nullptr; }
+
+private:
+    engine::Handle<EffectItem> _effect;
+    uint32_t _timesHidden = 0;
 };
 
 }  // namespace framework
