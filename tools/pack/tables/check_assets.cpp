@@ -31,8 +31,8 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckEffects, false},
 
-    {CheckSprites, false},
-    {CheckLogos, false},
+    {CheckSprites, true},
+    {CheckLogos, true},
 
     {CheckCardPictures, false},
 
