@@ -3,7 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "framework/effects/random_generate_object.h"
 #include "framework/settings/build_config.h"
-#include "framework/settings/service_settings.h"
+#include "framework/util/map_item_extra_info.h"
 #include "framework/widgets/guide.h"
 #include "framework/widgets/screen_adapters.h"
 #include "framework/widgets/scroll_view_helper.h"
@@ -16,13 +16,13 @@
 namespace framework {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
-    types.AddAsset<ServiceSettings>("ServiceSettings");
     types.AddAsset<sdk::BuildConfig>("BuildConfig");
 
     types.AddComponent<EventPermeate>("EventPermeate");
     types.AddComponent<Guide>("Guide");
     types.AddComponent<ipadAdputer>("ipadAdputer");
     types.AddComponent<IphonexAdpater>("IphonexAdpater");
+    types.AddComponent<editor::MapItemExtraInfo>("MapItemExtraInfo");
     types.AddComponent<RandomGenerateObject>("RandomGenerateObject");
     types.AddComponent<ScrollViewCell>("ScrollViewCell");
     types.AddComponent<ScrollViewHelper>("ScrollViewHelper");

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "framework/settings/setting.h"
 #include "game_start.h"
 #include "game_types.h"
 
@@ -79,6 +80,7 @@ void Driver::StartEngine() {
     _engine = std::make_unique<Engine>(std::move(settings));
     // A replay must not depend on the machine's cables.
     Use<Network>().SetReachable(true);
+    for (const auto& [name, value] : options.settings) framework::Setting::Override(name, value);
 }
 
 void Driver::Stop() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,8 @@ struct Options {
     // Of pictures, in pixels. The game's screen gets the same shape.
     int width = 540;
     int height = 960;
+    // Laid over those of content/settings, by name (see Setting::Override).
+    std::map<std::string, std::string> settings;
 };
 
 // Plays the game on a virtual clock, as fast as it can, through the real input path and without a display. Scripts

@@ -19,6 +19,11 @@ void Seed(Driver& driver, Arguments& arguments) {
     driver.options.seed = static_cast<uint64_t>(*seed);
 }
 
+void Set(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    driver.options.settings[name] = arguments.Rest();
+}
+
 void Size(Driver& driver, Arguments& arguments) {
     const std::string size = arguments.Word();
     const std::vector<std::string_view> sides = Split(size, 'x');
@@ -55,6 +60,7 @@ void AddRunVerbs(Verbs& verbs) {
     verbs.push_back({.usage = "lang en|zh", .run = Lang, .needsGame = false});
     verbs.push_back({.usage = "seed N", .run = Seed, .needsGame = false});
     verbs.push_back({.usage = "size WIDTHxHEIGHT", .run = Size, .needsGame = false});
+    verbs.push_back({.usage = "set NAME VALUE", .run = Set, .needsGame = false});
     verbs.push_back({.usage = "restart [SECONDS]", .run = Restart, .needsGame = false});
     verbs.push_back({"wait SECONDS", Wait});
     verbs.push_back({"away SECONDS", Away});

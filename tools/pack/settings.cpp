@@ -1,8 +1,9 @@
 #include "pack/settings.h"
 
+#include "engine/assets/fields.h"
+#include "engine/net/json.h"
 #include "framework/device/version_info.h"
 #include "framework/settings/build_config.h"
-#include "framework/settings/service_settings.h"
 #include "framework/settings/setting.h"
 #include "pack/packer.h"
 #include "pack/yaml.h"
@@ -31,10 +32,10 @@ void PackClient(Packer& packer) {
 }
 
 void PackServices(Packer& packer) {
-    const auto services = std::make_shared<ServiceSettings>();
-    const Value entries = LoadPlain(packer, "settings/services.yaml");
-    for (const auto& [key, value] : entries.AsMap()) services->entries.Set(key, value.IsNull() ? "" : value.AsText());
-    packer.Write(Setting::SERVICES_ASSET, {services});
+    Value entries = LoadPlain(packer, "settings/services.yaml");
+    for (auto& [key, value] : entries.EditMap()) value = value.IsNull() ? "" : value.AsText();
+    const std::string json = ToJson(entries);
+    packer.WriteData(Setting::SERVICES_ASSET, Bytes(json.begin(), json.end()));
 }
 
 void PackBuildConfig(Packer& packer) {

@@ -16,7 +16,12 @@ std::shared_ptr<Bundle> Assets::Open(const std::string& file, uint32_t crc, uint
 void Assets::OpenInBackground(std::string file, uint32_t crc, uint64_t offset, OnOpened onOpened) {
     const auto body = std::make_shared<std::optional<Bytes>>();
     Use<Background>().Run([=] { *body = Bundle::ReadBody(file, crc, offset); },
-                          Bind(this, [this, body, file, onOpened] { onOpened(OpenBody(*body, file)); }));
+                          Bind(this, [this, body, file, onOpened] {
+                              // Whoever waits must hear, whatever happens.
+                              std::shared_ptr<Bundle> bundle;
+                              Guarded(file, [&] { bundle = OpenBody(*body, file); });
+                              onOpened(std::move(bundle));
+                          }));
 }
 
 std::shared_ptr<Asset> Assets::Find(std::string_view address) {

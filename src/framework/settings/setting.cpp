@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/fields.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "framework/settings/service_settings.h"
+#include "engine/net/json.h"
 
 namespace framework {
 
@@ -39,8 +40,8 @@ SettingConfig& EditConfig() {
 Value& EditServices() {
     std::optional<Value>& services = Use<LoadedSettings>().services;
     if (!services) {
-        const auto asset = LoadBuiltIn<ServiceSettings>(Setting::SERVICES_ASSET);
-        services = asset ? asset->entries : Value();
+        const auto asset = LoadBuiltIn<DataAsset>(Setting::SERVICES_ASSET);
+        services = asset ? ParseJson(AsText(asset->Data())) : Value();
     }
     return *services;
 }

@@ -50,7 +50,7 @@ struct SettingConfig {
 // is read once per run. Main thread only.
 class Setting {
 public:
-    // The built-in resources that hold them.
+    // The built-in resources that hold them. The second is a JSON object of texts.
     static constexpr std::string_view CLIENT_ASSET = "client";
     static constexpr std::string_view SERVICES_ASSET = "services";
     // Where SaveConfig writes, from the project's folder.

@@ -67,7 +67,7 @@ protected:
 
     template <class State>
     void AddState() {
-        auto state = std::make_unique<State>();
+        std::unique_ptr<BaseState<Owner, Actor>> state = std::make_unique<State>();
         const int id = state->ActionType().value;
         if (_states.try_emplace(id, std::move(state)).second) return;
         CLogger::Log(ELoggerLevel::Error, "The state is created, please check {0}", id);

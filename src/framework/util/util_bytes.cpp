@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/crypto.h"
-#include "framework/text_format.h"
+#include "engine/net/json.h"
 #include "framework/util.h"
 
 namespace framework {
@@ -44,16 +44,6 @@ std::span<Byte> First(std::span<Byte> bytes, int length) {
 uint8_t KeyByte(ByteView token, size_t index) {
     if (token.empty()) throw std::invalid_argument("a record cannot be scrambled with an empty key");
     return token[index % token.size()];
-}
-
-// Texts that players typed pass through here, and must not be able to end the string.
-std::string JsonEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        escaped += static_cast<uint8_t>(c) < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c)) : std::string(1, c);
-    }
-    return escaped;
 }
 
 bool Succeeded(const std::error_code& error, std::string_view action, const std::string& path) {
@@ -94,10 +84,7 @@ std::string Util::BytesToMd5(ByteView data) {
 }
 
 std::string Util::DictionaryToJson(const std::vector<std::pair<std::string, std::string>>& dict) {
-    std::string json = "{";
-    for (const auto& [key, value] : dict) json += FormatText("\"{0}\":\"{1}\",", JsonEscaped(key), JsonEscaped(value));
-    if (!dict.empty()) json.pop_back();
-    return json + "}";
+    return ToJson(Value::Map(dict.begin(), dict.end()));
 }
 
 void Util::PrintBytes(ByteView buff, int length) {
