@@ -18,7 +18,7 @@ void main() {
     float glint = max(dot(normal, normalize(toEye + uToSun.xyz)), 0.0);
     glint *= glint;
     glint *= glint;
-    vec3 light = AmbientLight(normal) + SunLight(normal) + FillLight(normal, toEye) * (2.0 * _Diffuse_Light);
+    vec3 light = AmbientLight(normal) + SunLight(normal, 0.3) + FillLight(normal, toEye) * _Diffuse_Light;
     light = light * (1.0 - 0.25 * _Metallic) + uSunColor.rgb * (glint * glint * 0.5 * (_Gloss + _Metallic));
 
     vUv = aUv;

@@ -8,16 +8,24 @@ out vec4 oColor;
 uniform highp sampler2DShadow uShadowMap;
 in vec3 vShadow;
 
-float Tap(float x, float y) {
-    return texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * uShadowTexel.x, vShadow.z));
+float Tap(float u, float v) {
+    return texture(uShadowMap, vec3(u, v, vShadow.z));
 }
 #endif
 
 float Sunlit() {
 #if SHADOWS == 2
-    return 0.25 * (Tap(-0.9, -0.4) + Tap(0.4, -0.9) + Tap(0.9, 0.4) + Tap(-0.4, 0.9));
+    // A tent over four texels by four. Each tap blends two by two, and is placed to give them their share.
+    vec2 texel = vShadow.xy / uShadowTexel.x + 0.5;
+    vec2 inside = fract(texel);
+    vec2 corner = texel - inside - 0.5;
+    vec2 lowWeight = 3.0 - 2.0 * inside, highWeight = 1.0 + 2.0 * inside;
+    vec2 low = (corner + (2.0 - inside) / lowWeight - 1.0) * uShadowTexel.x;
+    vec2 high = (corner + inside / highWeight + 1.0) * uShadowTexel.x;
+    return (lowWeight.y * (lowWeight.x * Tap(low.x, low.y) + highWeight.x * Tap(high.x, low.y)) +
+            highWeight.y * (lowWeight.x * Tap(low.x, high.y) + highWeight.x * Tap(high.x, high.y))) / 16.0;
 #elif SHADOWS == 1
-    return Tap(0.0, 0.0);
+    return Tap(vShadow.x, vShadow.y);
 #else
     return 1.0;
 #endif

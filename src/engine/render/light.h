@@ -13,11 +13,11 @@ class Material;
 enum class LightShadows { None, Hard, Soft };
 
 // The sun: it shines along its node's forward axis. The first enabled one lights the scene; without any there is a
-// light with these defaults, from above and behind the left shoulder of someone who looks along +z.
+// light with these defaults, from high on the left of someone who looks along +z.
 class Light : public Component {
 public:
-    static constexpr Vec3 DEFAULT_ANGLES{58, 52, 0};
-    static constexpr Color DEFAULT_COLOR{1, 0.9f, 0.66f, 1};
+    static constexpr Vec3 DEFAULT_ANGLES{54, 76, 0};
+    static constexpr Color DEFAULT_COLOR{1, 0.86f, 0.52f, 1};
 
     void Describe(Fields& fields) override;
 
@@ -33,8 +33,8 @@ protected:
 // The light that reaches everything, also in the shade.
 struct Ambient {
     // On what faces up, and on what faces down.
-    Color above{0.66f, 0.71f, 0.83f, 1};
-    Color below{0.56f, 0.52f, 0.60f, 1};
+    Color above{0.67f, 0.72f, 0.84f, 1};
+    Color below{0.64f, 0.58f, 0.64f, 1};
 
     void Describe(Fields& fields);
 };

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The light of a camera that draws into a texture, as seen from that camera.
-constexpr Vec3 STUDIO_ANGLES{42, 32, 0};
+constexpr Vec3 STUDIO_ANGLES{42, 48, 0};
 constexpr Rect WHOLE_VIEWPORT{0, 0, 1, 1};
 // A viewport this close to the whole is a shaking camera's, and must leave no gap at the edge.
 constexpr float SHAKE_MARGIN = 0.04f;
