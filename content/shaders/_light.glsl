@@ -1,6 +1,6 @@
 // Faces are flat, so light is worked out for each vertex. The sun and the ambient light together show a surface that
 // faces up in just about its own colour.
-const float SUN_SHARE = 0.41;
+const float SUN_SHARE = 0.39;
 const float FILL_SHARE = 0.5;
 
 vec3 AmbientLight(vec3 normal) {

@@ -23,7 +23,7 @@ void main() {
     vSun = color * SunLight(normal, 0.0);
 #if SHADOWS
     // Looking the shadow up from a little off the surface keeps the surface from shading itself.
-    vShadow = (uShadowMatrix * vec4(position + normal * (2.2 * uShadowTexel.y), 1.0)).xyz;
+    vShadow = (uShadowMatrix * vec4(position + normal * (2.6 * uShadowTexel.y), 1.0)).xyz;
 #endif
 #ifdef PATTERN
     float angle = radians(_PatternAngle);

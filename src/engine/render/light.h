@@ -16,7 +16,7 @@ enum class LightShadows { None, Hard, Soft };
 // light with these defaults, from high on the left of someone who looks along +z.
 class Light : public Component {
 public:
-    static constexpr Vec3 DEFAULT_ANGLES{54, 76, 0};
+    static constexpr Vec3 DEFAULT_ANGLES{62, 84, 0};
     static constexpr Color DEFAULT_COLOR{1, 0.86f, 0.52f, 1};
 
     void Describe(Fields& fields) override;

@@ -6,6 +6,7 @@
 #include "engine/render/gl/shadow_fit.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -38,9 +39,28 @@ bool HasReceivers(const DrawList& list) {
     return std::ranges::any_of(list.Calls(), &DrawList::Call::receivesShadows);
 }
 
-Color Premultiplied(const Color& color) {
-    return (color * color.a).WithAlpha(color.a);
-}
+// Rows of places for the cameras' targets, on a sheet as wide as the screen.
+struct SheetLayout {
+    SheetLayout(std::span<const Camera* const> cameras, const PixelRect& screen) {
+        const Vec2 limit(screen.width, screen.height);
+        int x = 0, y = 0;
+        for (const Camera* camera : cameras) {
+            const Vec2 size = glm::min(camera->target->Size() * (limit.x / Screen::Size().x), limit);
+            const int width = CeilToInt(size.x), height = CeilToInt(size.y);
+            if (x + width > screen.width) {
+                x = 0;
+                y = used.height;
+            }
+            places.push_back({x, y, width, height});
+            x += width;
+            used.width = std::max(used.width, x);
+            used.height = std::max(used.height, y + height);
+        }
+    }
+
+    std::vector<PixelRect> places;
+    PixelRect used;
+};
 
 }  // namespace
 
@@ -64,49 +84,77 @@ CameraPass::Weather CameraPass::Weather::For(const Camera& camera) {
     return weather;
 }
 
-PixelRect CameraPass::Draw(const Camera& camera, const std::vector<Drawable>& drawables, const Surface& target) {
-    const bool fillsTarget = IsAlmostWhole(camera.viewport);
-    const PixelRect whole = target.Whole();
-    const PixelRect area = fillsTarget ? whole : PixelsOf(camera.viewport, WHOLE_VIEWPORT, whole);
-    if (area.width <= 0 || area.height <= 0) return {};
+PixelRect CameraPass::DrawOnScreen(const Camera& camera, const std::vector<Drawable>& drawables, const Surface& screen) {
+    const PixelRect area = Prepare(camera, drawables, screen.Whole());
+    if (camera.clearMode == ClearMode::Depth) {
+        if (_list.Calls().empty()) return area;
+        // Samples cannot be filled from a finished picture, so a camera that draws over one goes without.
+        screen.Bind(area);
+        ClearDepth();
+        DrawScene();
+        return area;
+    }
+    _screenSamples.Resize(screen.Whole().width, screen.Whole().height);
+    _screenSamples.Bind(area);
+    ClearColor(camera.clearColor.WithAlpha(1));
+    ClearDepth();
+    DrawScene();
+    _screenSamples.ResolveInto(screen, area);
+    return area;
+}
 
-    Weather weather = Weather::For(camera);
-    const int mapSize = area.height < HEIGHT_FOR_LARGE_SHADOW_MAP ? SMALL_SHADOW_MAP : LARGE_SHADOW_MAP;
-    const ShadowFit fit(camera, weather.sunDirection, mapSize);
+void CameraPass::DrawIntoTargets(std::span<const Camera* const> cameras, const std::vector<Drawable>& drawables,
+                                 const Surface& screen) {
+    if (cameras.empty()) return;
+    const SheetLayout layout(cameras, screen.Whole());
+    // It only grows, so that scrolling a list does not make it again and again.
+    const int height = std::max(layout.used.height, _sheet.Whole().height);
+    _sheet.Resize(screen.Whole().width, height);
+    _sheetSamples.Resize(screen.Whole().width, height);
+    _sheetSamples.Bind(_sheetSamples.Whole());
+    ClearColor(CLEAR);
+    ClearDepth();
+
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Color& background = cameras[i]->clearColor;
+        _sheetSamples.Bind(Prepare(*cameras[i], drawables, layout.places[i]));
+        if (background.a > 0) ClearColor((background * background.a).WithAlpha(background.a));
+        DrawScene();
+    }
+    _sheetSamples.ResolveInto(_sheet, layout.used);
+
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Surface& target = _device.Store().SurfaceOf(*cameras[i]->target);
+        target.Resize(layout.places[i].width, layout.places[i].height);
+        _sheet.CopyTo(target.FramebufferName(), layout.places[i], target.Whole());
+    }
+}
+
+PixelRect CameraPass::Prepare(const Camera& camera, const std::vector<Drawable>& drawables, const PixelRect& whole) {
+    const bool fillsWhole = IsAlmostWhole(camera.viewport);
+    _weather = Weather::For(camera);
+    const int mapSize = whole.height < HEIGHT_FOR_LARGE_SHADOW_MAP ? SMALL_SHADOW_MAP : LARGE_SHADOW_MAP;
+    const ShadowFit fit(camera, _weather.sunDirection, mapSize);
     DrawList::View view{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.GetNode().Position(),
                         camera.GetNode().Rotation(), camera.layerMask};
-    if (fillsTarget) view.viewProjection = PlaceInWhole(camera.viewport) * view.viewProjection;
-    if (weather.shadows != LightShadows::None) view.shadowProjection = fit.viewProjection;
+    if (fillsWhole) view.viewProjection = PlaceInWhole(camera.viewport) * view.viewProjection;
+    if (_weather.shadows != LightShadows::None) view.shadowProjection = fit.viewProjection;
     _list.Build(drawables, view);
-    const bool drawsOver = camera.clearMode == ClearMode::Depth && !camera.target;
-    if (drawsOver && _list.Calls().empty()) return area;
-
     _device.Upload(_list);
-    if (!HasReceivers(_list)) weather.shadows = LightShadows::None;
-    if (weather.shadows != LightShadows::None) DrawShadowMap(fit.viewProjection, mapSize);
+
+    if (!HasReceivers(_list)) _weather.shadows = LightShadows::None;
+    if (_weather.shadows != LightShadows::None) DrawShadowMap(fit.viewProjection, mapSize);
     _device.SetView({
         .viewProjection = view.viewProjection,
         .shadowMatrix = Compose(Vec3(0.5f), IDENTITY, Vec3(0.5f)) * fit.viewProjection,
         .eye = {view.position, ShaderTime()},
-        .toSun = {-weather.sunDirection, 0},
-        .sunColor = weather.sunColor,
-        .ambientAbove = weather.ambient.above,
-        .ambientBelow = weather.ambient.below,
+        .toSun = {-_weather.sunDirection, 0},
+        .sunColor = _weather.sunColor,
+        .ambientAbove = _weather.ambient.above,
+        .ambientBelow = _weather.ambient.below,
         .shadowTexel = {1.0f / static_cast<float>(mapSize), fit.texelSize, 0, 0},
     });
-
-    // Samples cannot be filled from a finished picture, so a camera that draws over one goes without.
-    Surface& samples = camera.target ? _textureSamples : _screenSamples;
-    if (!drawsOver) {
-        const PixelRect kept = camera.target ? samples.Whole() : whole;
-        samples.Resize(std::max(kept.width, whole.width), std::max(kept.height, whole.height));
-    }
-    (drawsOver ? target : samples).Bind(area);
-    if (!drawsOver) ClearColor(camera.target ? Premultiplied(camera.clearColor) : camera.clearColor.WithAlpha(1));
-    ClearDepth();
-    DrawScene(weather);
-    if (!drawsOver) samples.ResolveInto(target, area);
-    return area;
+    return fillsWhole ? whole : PixelsOf(camera.viewport, WHOLE_VIEWPORT, whole);
 }
 
 void CameraPass::DrawShadowMap(const Mat4& projection, int size) {
@@ -121,13 +169,13 @@ void CameraPass::DrawShadowMap(const Mat4& projection, int size) {
 }
 
 // The sky comes as late as it can, so that it costs nothing where it is covered.
-void CameraPass::DrawScene(const Weather& weather) {
+void CameraPass::DrawScene() {
     const std::vector<DrawList::Call>& calls = _list.Calls();
     const auto blends = [](const DrawList::Call& call) { return call.material->GetShader()->transparent; };
     const auto firstBlended = std::ranges::find_if(calls, blends);
-    _device.DrawCalls({calls.begin(), firstBlended}, weather.shadows);
-    if (weather.sky) _device.DrawSky(*weather.sky);
-    _device.DrawCalls({firstBlended, calls.end()}, weather.shadows);
+    _device.DrawCalls({calls.begin(), firstBlended}, _weather.shadows);
+    if (_weather.sky) _device.DrawSky(*_weather.sky);
+    _device.DrawCalls({firstBlended, calls.end()}, _weather.shadows);
 }
 
 float ShaderTime() {

@@ -65,14 +65,15 @@ public:
         const std::vector<Painting> paintings = PaintAll();
         const std::vector<Drawable> drawables = Drawable::Gather();
         const std::vector<const Camera*> cameras = CamerasInOrder();
-        for (const Camera* camera : cameras) {
-            if (camera->target && Shows(paintings, *camera->target)) DrawTextureView(*camera, drawables);
-        }
+        std::vector<const Camera*> shown = cameras;
+        std::erase_if(shown, [&](const Camera* camera) { return !camera->target || !Shows(paintings, *camera->target); });
+        _cameraPass.DrawIntoTargets(shown, drawables, screen);
+        device.Stats().textureViews = static_cast<int>(shown.size());
 
         screen.Bind(screen.Whole());
         ClearColor(BLACK);
         for (const Camera* camera : cameras) {
-            if (!camera->target) DrawPaintings(paintings, camera, _cameraPass.Draw(*camera, drawables, screen));
+            if (!camera->target) DrawPaintings(paintings, camera, _cameraPass.DrawOnScreen(*camera, drawables, screen));
         }
         DrawPaintings(paintings, nullptr, screen.Whole());
         device.Stats().residentObjects = device.Store().Count();
@@ -82,14 +83,6 @@ public:
     Surface screen{Surface::Kind::ColorAndDepth};
 
 private:
-    void DrawTextureView(const Camera& camera, const std::vector<Drawable>& drawables) {
-        const Vec2 size = camera.target->Size() * (static_cast<float>(screen.Whole().width) / Screen::Size().x);
-        Surface& surface = device.Store().SurfaceOf(*camera.target);
-        surface.Resize(CeilToInt(size.x), CeilToInt(size.y));
-        _cameraPass.Draw(camera, drawables, surface);
-        ++device.Stats().textureViews;
-    }
-
     void DrawPaintings(const std::vector<Painting>& paintings, const Camera* camera, const PixelRect& area) {
         for (const auto& [paintedBy, view, batcher] : paintings) {
             if (paintedBy != camera || batcher.Batches().empty()) continue;

@@ -56,7 +56,7 @@ GlObject Surface::AttachBuffer(uint32_t attachment, uint32_t format, int samples
 
 void Surface::Bind(const PixelRect& area) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(area.x, area.y, area.width, area.height);
+    glViewport(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
     SetScissor(area);
     if (area == Whole()) glDisable(GL_SCISSOR_TEST);
 }

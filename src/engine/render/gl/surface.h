@@ -24,6 +24,7 @@ public:
     // When the size changes, it starts out clear.
     void Resize(int width, int height);
     PixelRect Whole() const { return {0, 0, _width, _height}; }
+    uint32_t FramebufferName() const { return _framebuffer; }
     uint32_t TextureName() const { return _texture; }
 
     // Drawing and clearing go to that part of it from now on.
