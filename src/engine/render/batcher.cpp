@@ -21,10 +21,6 @@ Rect BoxAround(std::span<const Vertex2D> vertices) {
     return Spanning(min, max);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return Spanning(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -39,6 +35,12 @@ uint64_t FingerprintOf(const std::shared_ptr<Material>& material) {
 }
 
 }  // namespace
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0));
+    return {min.x, min.y, size.x, size.y};
+}
 
 void Batcher::Add(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
                   const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material) {

@@ -21,6 +21,9 @@ struct Vertex2D {
     uint32_t color = 0xFFFFFFFF;
 };
 
+// Without area when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
+
 // Collects flat triangles, each over those before it, and sorts them into few draw calls: a piece joins an earlier
 // one with the same texture, material and clip when nothing drawn between them overlaps it. What lies wholly outside
 // the view or the clip is dropped. Triangles show from both sides.

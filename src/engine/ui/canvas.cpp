@@ -157,12 +157,6 @@ Rect ScreenRect(const RectTransform& rect) {
     return {box.min.x, box.min.y, box.Size().x, box.Size().y};
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.Min(), b.Min());
-    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0));
-    return {min.x, min.y, size.x, size.y};
-}
-
 bool IsOnScreen(const Node& node) {
     const auto* rect = node.Get<RectTransform>();
     const Canvas* canvas = Canvas::Of(node);

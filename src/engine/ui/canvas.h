@@ -97,8 +97,6 @@ Vec2 ScreenToLocal(const RectTransform& rect, const Vec2& screen);
 bool ContainsScreenPoint(const RectTransform& rect, const Vec2& screen, const Camera* camera);
 // The box around the rectangle, in screen pixels.
 Rect ScreenRect(const RectTransform& rect);
-// Without area when they do not meet.
-Rect Intersection(const Rect& a, const Rect& b);
 
 // Whether the player could see the node's rectangle: it is active on an enabled canvas, not faded out, not scaled
 // to nothing, and neither off the screen nor wholly cut off by a mask. It may still be covered.

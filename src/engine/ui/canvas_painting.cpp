@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -56,17 +57,24 @@ public:
 
     void Paint(const Node& node, Inherited state) {
         Graphic* graphic = nullptr;
+        const ParticleSystem* particles = nullptr;
         const RectTransform* rect = node.Get<RectTransform>();
         for (const auto& component : node.Components()) {
             if (component.get() == rect || !component->IsActiveAndEnabled()) continue;
             if (auto* found = dynamic_cast<Graphic*>(component.get())) {
                 graphic = found;
+            } else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
+                particles = system;
             } else if (rect) {
                 Inherit(*component, *rect, state);
             }
         }
         if (state.tint.a < INVISIBLE_ALPHA) return;
         if (graphic && graphic->Alpha() >= INVISIBLE_ALPHA) Paint(*graphic, state);
+        if (particles) {
+            _batcher.SetClip(state.clip);
+            particles->Paint(_batcher, state.tint.a);
+        }
         for (int i = 0; i < node.ChildCount(); ++i) {
             if (node.Child(i).IsActiveSelf()) Paint(node.Child(i), state);
         }

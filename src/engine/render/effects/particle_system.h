@@ -14,7 +14,7 @@ class Batcher;
 // Emits, moves and draws one kind of particle, on game time; an effect is a tree of these. It starts to play when
 // it is enabled, unless its style says otherwise, and loses its particles when it is disabled.
 //
-// Under a node that is a Painter no camera draws it: the painter calls Paint when it comes to this node.
+// Under a Painter, such as a canvas, no camera draws it: the painter calls Paint when it comes to this node.
 class ParticleSystem : public Renderer {
 public:
     // Both also reach the active systems under this node. Play starts from the beginning; after Stop the particles

@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/host/display.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/render_world.h"
+#include "engine/render/texture.h"
+#include "engine/scene/screen.h"
+#include "shapes.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+
+MATCHER_P(LooksLike, color, "") {
+    *result_listener << "it is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return glm::length(Vec3(arg.r - color.r, arg.g - color.g, arg.b - color.b)) < 0.08f;
+}
+
+// Paints quads in screen units.
+struct Quads : Object, Painter {
+    struct Quad {
+        Rect rect;
+        Color color;
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Material> material;
+        std::optional<Rect> clip;
+    };
+
+    void Paint(Batcher& batcher) override {
+        for (const Quad& quad : list) {
+            std::vector<Vertex2D> vertices;
+            for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                vertices.push_back({quad.rect.Min() + uv * quad.rect.Size(), uv, quad.color.Packed()});
+            }
+            batcher.SetClip(quad.clip);
+            batcher.AddQuads(vertices, quad.texture, quad.material);
+        }
+    }
+
+    std::vector<Quad> list;
+};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Use<RenderWorld>().AddPainter(&quads); }
+    ~Drawing() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+
+    void Draw() { picture = display.TakePicture(); }
+    Color OnScreen(float x, float y) const {
+        const float scale = static_cast<float>(picture.width) / Screen::Size().x;
+        return picture.At(FloorToInt(x * scale), FloorToInt(y * scale));
+    }
+    Color InWorld(const Vec3& point) const {
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        return OnScreen(screen.x, screen.y);
+    }
+
+    Display display{{.width = 270, .height = 480, .offscreen = true}};
+    Camera& camera = *Build("{position: [0, 30, -25], rotation: [50, 0, 0], Camera: {clearColor: '#00F'}}").Get<Camera>();
+    Quads quads;
+    Picture picture;
+};
+
+TEST_F(Drawing, EveryShaderCompiles) {
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(settings.contentFolder + "/shaders")) {
+        if (!file.is_regular_file()) continue;
+        const auto shader = std::dynamic_pointer_cast<Shader>(Use<Assets>().Open(file.path())->MainAsset());
+        for (const LightShadows shadows : {LightShadows::None, LightShadows::Hard, LightShadows::Soft}) {
+            EXPECT_TRUE(Program(*shader, shadows).IsUsable()) << shader->Name();
+            if (!shader->receivesShadows) break;
+        }
+        ++count;
+    }
+    EXPECT_GT(count, 10);
+}
+
+TEST_F(Drawing, TheSunLeavesACoolShadowAlsoOfWhatIsOutOfSight) {
+    const Color grey{0.7f, 0.7f, 0.7f, 1};
+    AddBox({0, -1, 0}, {200, 2, 200}, "mat/scenery", grey);
+    const Vec3 caster(-30, 30, 0), shadow(0, 0, 0);
+    AddBox(caster, Vec3(4), "mat/debris");
+    Light& light = *Build("{rotation: [45, 90, 0], Light: {}}").Get<Light>();
+    ASSERT_LT(camera.WorldToViewportPoint(caster).x, -0.2f);
+
+    Draw();
+    const Color lit = InWorld({0, 0, 10}), shade = InWorld(shadow);
+    EXPECT_THAT(lit, LooksLike(grey));
+    EXPECT_LT(shade.r, lit.r - 0.15f);
+    EXPECT_GT(shade.b, shade.r);
+    light.shadows = LightShadows::None;
+    Draw();
+    EXPECT_THAT(InWorld(shadow), LooksLike(lit));
+}
+
+TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {
+    Use<Lighting>().sky = LoadBuiltIn<Material>("mat/Sky");
+    // Mirrored, so it must not be turned inside out: that would show the green box within.
+    AddBox({}, {-6, 6, 6}, "mat/unlit", RED);
+    AddBox({}, Vec3(5), "mat/unlit", GREEN);
+    AddBox({0, 6, -5}, Vec3(9), "mat/unlit").GetNode().SetLayer(31);
+    camera.layerMask = 1;
+    camera.viewport = {0.01f, 0.01f, 0.99f, 0.99f};
+    Draw();
+    EXPECT_THAT(InWorld({}), LooksLike(RED));
+    EXPECT_THAT(OnScreen(0, 0), LooksLike(Use<Lighting>().sky->GetColor("_Bottom")));
+    EXPECT_THAT(OnScreen(0, 1919), LooksLike(Use<Lighting>().sky->GetColor("_Top")));
+
+    AddBox({0, 6, -5}, {9, 0.1f, 9}, "mat/trail", GREEN);
+    auto& farther = AddBox({0, 4, -3}, {9, 0.1f, 9}, "mat/trail", BLUE);
+    Draw();
+    EXPECT_THAT(InWorld({}), LooksLike(GREEN));
+    farther.GetMaterial()->SetRenderQueue(3011);
+    Draw();
+    EXPECT_THAT(InWorld({}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, HundredsOfPropsWithTheirOwnCopiesTakeAFewCalls) {
+    AddBox({0, -1, 0}, {200, 2, 200}, "mat/ground");
+    for (int i = 0; i < 300; ++i) AddBox({i % 10 - 5, 0.5f, i / 10 - 10}, Vec3(0.5f), "mat/debris", i % 2 ? RED : GREEN);
+    Draw();
+    const FrameStats near = display.Stats();
+    EXPECT_LE(near.drawCalls, 5);
+    EXPECT_EQ(near.triangles, 12 + 2 * 300 * 12);
+
+    for (int i = 0; i < 50; ++i) AddBox({500 + i, 0, 0}, Vec3(1), "mat/debris");
+    Draw();
+    EXPECT_EQ(display.Stats().triangles, near.triangles);
+}
+
+TEST_F(Drawing, PaintersClipTintAndUseTheInterfaceShaders) {
+    const auto hole = LoadBuiltIn<Material>("mat/guide_hole");
+    hole->SetVector("_Center", {800, 200, 0, 0});
+    hole->SetFloat("_Silder", 100);
+    const auto glyphs = std::make_shared<Texture>(Picture(3, 2, PixelFormat::Alpha), Sampling{.smooth = false});
+    quads.list = {
+        {.rect = {0, 0, 400, 400}, .color = RED.WithAlpha(0.5f), .clip = Rect{0, 0, 200, 400}},
+        {.rect = {600, 0, 400, 400}, .color = GREEN, .material = hole},
+        {.rect = {0, 600, 400, 400}, .color = RED, .material = std::make_shared<Material>(Shader::Find("Zelth/UI/Default Grey"))},
+        {.rect = {600, 600, 300, 200}, .color = RED, .texture = glyphs},
+    };
+    Draw();
+    EXPECT_THAT(OnScreen(100, 100), LooksLike(Color{0.5f, 0, 0.5f, 1}));
+    EXPECT_THAT(OnScreen(300, 100), LooksLike(BLUE));
+    EXPECT_THAT(OnScreen(860, 200), LooksLike(BLUE));
+    EXPECT_THAT(OnScreen(940, 200), LooksLike(GREEN));
+    EXPECT_THAT(OnScreen(100, 700), LooksLike(Color{0.3f, 0.3f, 0.3f, 1}));
+
+    Picture glyph(1, 1, PixelFormat::Alpha);
+    glyph.Set(0, 0, WHITE);
+    glyphs->Paste(glyph, 2, 1);
+    Draw();
+    EXPECT_THAT(OnScreen(850, 750), LooksLike(RED));
+    EXPECT_THAT(OnScreen(850, 650), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, TheShineFollowsItsSwitchAndTheGlowAddsLight) {
+    const auto shine = std::make_shared<Material>(Shader::Find("Zelth/Zelth_Texture_Light"));
+    const auto glow = std::make_shared<Material>(Shader::Find("Zelth/Zelth_Color_Glow"));
+    quads.list = {{.rect = {0, 0, 400, 400}, .color = RED, .material = shine},
+                  {.rect = {600, 0, 400, 400}, .color = RED, .material = glow}};
+    for (const float toggle : {0.0f, 1.0f}) {
+        shine->SetFloat("_Toggle", toggle);
+        Draw();
+        float whitest = 0;
+        for (float x = 0; x < 400; x += 10) whitest = std::max(whitest, OnScreen(x, 200).g);
+        EXPECT_NEAR(whitest, 0.7f * toggle, 0.05f);
+    }
+    EXPECT_THAT(OnScreen(800, 200), LooksLike(Color{0.8f, 0, 1, 1}));
+}
+
+TEST_F(Drawing, ParticlesUnderACanvasTakeTheirPlaceAmongItsGraphics) {
+    Build(R"(
+        layer: 5
+        children:
+          - {name: camera, position: [0, 500, -10], Camera: {orthographic: true, clearMode: depth, order: 1, layers: [5]}}
+          - RectTransform: {}
+            Canvas: {camera: ../camera}
+            children:
+              - {RectTransform: {sizeDelta: [600, 600]}, Image: {color: "#F00"}}
+              - {ParticleSystem: {burst: 1, size: 400, colors: ["#0F0"]}}
+              - {RectTransform: {sizeDelta: [200, 200]}, Image: {color: "#FFF"}})");
+    Tick(2);
+    Draw();
+    EXPECT_THAT(OnScreen(540, 960), LooksLike(WHITE));
+    EXPECT_THAT(OnScreen(690, 960), LooksLike(GREEN));
+    EXPECT_THAT(OnScreen(790, 960), LooksLike(RED));
+}
+
+TEST_F(Drawing, OnlyTheViewsThatShowAreDrawnAndTheyGoWithTheirLastUser) {
+    std::vector<Node*> rigs;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 place(40 * i, 9999, 0);
+        Node& rig = *rigs.emplace_back(&Build("{Camera: {clearMode: color}}"));
+        rig.SetPosition(place);
+        rig.Get<Camera>()->target = std::make_shared<RenderTexture>(400, 400);
+        AddBox(place + Vec3(0, 1, 6), Vec3(2), "mat/debris", i % 2 ? RED : GREEN);
+        quads.list.push_back({.rect = {0, 400.0f * i, 400, 400}, .texture = rig.Get<Camera>()->target});
+    }
+    Draw();
+    EXPECT_EQ(display.Stats().textureViews, 5);
+    for (int i = 0; i < 5; ++i) {
+        const Color box = OnScreen(200, 400 * i + 260);
+        EXPECT_GT(i % 2 ? box.r : box.g, 0.85f);
+        EXPECT_THAT(OnScreen(200, 400 * i + 140), LooksLike(BLUE));
+    }
+
+    const int resident = display.Stats().residentObjects;
+    quads.list.clear();
+    for (Node* rig : rigs) rig->Destroy();
+    Tick();
+    Draw();
+    EXPECT_EQ(display.Stats().residentObjects, resident - 5);
+}
+
+TEST_F(Drawing, ALostContextAndAChangedMeshAreBothCaughtUpWith) {
+    AddBox({0, -1, 0}, {200, 2, 200}, "mat/ground");
+    const auto mesh = std::make_shared<Mesh>(Cube(RED));
+    for (int i = 0; i < 50; ++i) AddBox({0, 1, i}, Vec3(2), "mat/unlit").SetMesh(mesh);
+    quads.list = {{.rect = {0, 0, 200, 200}, .texture = std::make_shared<Texture>(Picture(2, 2, GREEN))}};
+    Draw();
+    mesh->Edit() = Cube(BLUE);
+    Draw();
+    EXPECT_THAT(InWorld({0, 2, 0}), LooksLike(BLUE));
+
+    display.RecoverContext();
+    EXPECT_TRUE(display.TakePicture().pixels == picture.pixels);
+}
+
+}  // namespace
+}  // namespace test
