@@ -66,7 +66,8 @@ protected:
     }
 
     Display display{{.width = 270, .height = 480, .offscreen = true}};
-    Camera& camera = *Build("{position: [0, 30, -25], rotation: [50, 0, 0], Camera: {clearColor: '#00F'}}").Get<Camera>();
+    Camera& camera =
+        *Build("{position: [0, 30, -25], rotation: [50, 0, 0], Camera: {clearColor: '#00F'}}").Get<Camera>();
     Quads quads;
     Picture picture;
 };
@@ -127,7 +128,8 @@ TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {
 
 TEST_F(Drawing, HundredsOfPropsWithTheirOwnCopiesTakeAFewCalls) {
     AddBox({0, -1, 0}, {200, 2, 200}, "mat/ground");
-    for (int i = 0; i < 300; ++i) AddBox({i % 10 - 5, 0.5f, i / 10 - 10}, Vec3(0.5f), "mat/debris", i % 2 ? RED : GREEN);
+    for (int i = 0; i < 300; ++i)
+        AddBox({i % 10 - 5, 0.5f, i / 10 - 10}, Vec3(0.5f), "mat/debris", i % 2 ? RED : GREEN);
     Draw();
     const FrameStats near = display.Stats();
     EXPECT_LE(near.drawCalls, 5);
@@ -146,7 +148,9 @@ TEST_F(Drawing, PaintersClipTintAndUseTheInterfaceShaders) {
     quads.list = {
         {.rect = {0, 0, 400, 400}, .color = RED.WithAlpha(0.5f), .clip = Rect{0, 0, 200, 400}},
         {.rect = {600, 0, 400, 400}, .color = GREEN, .material = hole},
-        {.rect = {0, 600, 400, 400}, .color = RED, .material = std::make_shared<Material>(Shader::Find("Zelth/UI/Default Grey"))},
+        {.rect = {0, 600, 400, 400},
+         .color = RED,
+         .material = std::make_shared<Material>(Shader::Find("Zelth/UI/Default Grey"))},
         {.rect = {600, 600, 300, 200}, .color = RED, .texture = glyphs},
     };
     Draw();

@@ -52,7 +52,8 @@ TEST_F(Effects, ALoopRunsOnGameTimeUntilItsParentIsStopped) {
 
 TEST_F(Effects, ParticlesTakeTheirEmittersScaleAndOnlyLocalOnesFollowIt) {
     for (const bool local : {false, true}) {
-        Node& node = Build(fmt::format("{{scale: 2, ParticleSystem: {{burst: 1, drift: [0, 3, 0], lifetime: 5, local: {}}}}}", local));
+        Node& node = Build(
+            fmt::format("{{scale: 2, ParticleSystem: {{burst: 1, drift: [0, 3, 0], lifetime: 5, local: {}}}}}", local));
         Tick();
         node.SetPosition({50, 0, 0});
         RunFor(1);

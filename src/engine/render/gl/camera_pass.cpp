@@ -84,7 +84,8 @@ CameraPass::Weather CameraPass::Weather::For(const Camera& camera) {
     return weather;
 }
 
-PixelRect CameraPass::DrawOnScreen(const Camera& camera, const std::vector<Drawable>& drawables, const Surface& screen) {
+PixelRect CameraPass::DrawOnScreen(const Camera& camera, const std::vector<Drawable>& drawables,
+                                   const Surface& screen) {
     const PixelRect area = Prepare(camera, drawables, screen.Whole());
     if (camera.clearMode == ClearMode::Depth) {
         if (_list.Calls().empty()) return area;

@@ -66,7 +66,8 @@ public:
         const std::vector<Drawable> drawables = Drawable::Gather();
         const std::vector<const Camera*> cameras = CamerasInOrder();
         std::vector<const Camera*> shown = cameras;
-        std::erase_if(shown, [&](const Camera* camera) { return !camera->target || !Shows(paintings, *camera->target); });
+        std::erase_if(shown,
+                      [&](const Camera* camera) { return !camera->target || !Shows(paintings, *camera->target); });
         _cameraPass.DrawIntoTargets(shown, drawables, screen);
         device.Stats().textureViews = static_cast<int>(shown.size());
 
