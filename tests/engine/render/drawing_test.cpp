@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/prefab.h"
 #include "engine/host/display.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
+#include "pack/yaml.h"
 #include "shapes.h"
 #include "support/engine_test.h"
 
@@ -124,6 +126,33 @@ TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {
     farther.GetMaterial()->SetRenderQueue(3011);
     Draw();
     EXPECT_THAT(InWorld({}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, AnAtmosphereHoldsWhileItsPlaceIsActive) {
+    AddBox({}, Vec3(6), "mat/scenery");
+    Node& place = Build(R"(
+        Atmosphere:
+          sky: {shader: Anvil/Sky, values: {_Top: "#0F0", _Middle: "#0F0", _Bottom: "#0F0"}}
+          sunTint: "#000"
+          ambient: {above: "#F00"})");
+    Draw();
+    EXPECT_THAT(InWorld({0, 3, 0}), LooksLike(RED));
+    EXPECT_THAT(OnScreen(0, 0), LooksLike(GREEN));
+    place.SetActive(false);
+    Draw();
+    EXPECT_THAT(InWorld({0, 3, 0}), LooksLike(WHITE));
+    EXPECT_THAT(OnScreen(0, 0), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, MeshParticlesAreLitAndComeToRestOnTheGround) {
+    Value fields = pack::ParseYaml("{burst: 1, size: 4, lifetime: 9, gravity: 30, bounce: 0.3, colors: ['#0F0']}", "");
+    fields.Set("mesh", Value(std::shared_ptr<Asset>(std::make_shared<Mesh>(Cube()))));
+    Prefab effect;
+    effect.Parse(Value::Map{{"position", Vec3(0, 20, 0)}, {"ParticleSystem", fields}});
+    effect.Instantiate();
+    RunFor(5);
+    Draw();
+    EXPECT_THAT(InWorld({0, 4, 0}), LooksLike(GREEN));
 }
 
 TEST_F(Drawing, HundredsOfPropsWithTheirOwnCopiesTakeAFewCalls) {
