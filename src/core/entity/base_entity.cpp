@@ -62,7 +62,7 @@ void BaseEntity::SetModel(int modelId) {
 }
 
 void BaseEntity::LoadResource(const ViewClass& viewClass) {
-    if (!render.model || render.ResourcePath().empty()) return;
+    if (!render.model || render.ResourcePath().empty()) return OnLoadFailed();
     const auto onLent = [self = Handle(this), appearance = _appearance,
                          path = render.ResourcePath()](EntityRenderObject& view) {
         if (self && self->_appearance == appearance) {
@@ -71,7 +71,8 @@ void BaseEntity::LoadResource(const ViewClass& viewClass) {
             Global::MapObjectManager()->RecycleRenderObject(path, &view);
         }
     };
-    Global::MapObjectManager()->LoadRenderObject(viewClass, render.ResourcePath(), onLent);
+    Global::MapObjectManager()->LoadRenderObject(viewClass, render.ResourcePath(), onLent,
+                                                 Bind(this, &BaseEntity::OnLoadFailed));
 }
 
 void BaseEntity::SetResourceLoadCallback(std::function<void(BaseEntity&)> callback) {
@@ -92,14 +93,18 @@ void BaseEntity::SetRenderObject(EntityRenderObject* renderObject) {
 }
 
 void BaseEntity::LoadTexture(EntityRenderObject* renderObject) {
-    if (!renderObject || !render.model || render.model->TexturePath().empty()) return;
+    if (!renderObject || !render.model || render.model->TexturePath().empty()) return OnLoadFailed();
     const auto onLoaded = [this, view = Handle(renderObject)](ResourceInfo& info) {
         const auto texture = view && view->Owner() == this ? info.Require<Texture>(view) : nullptr;
-        if (!texture) return info.Release();
+        if (!texture) {
+            info.Release();
+            return OnLoadFailed();
+        }
         view->SetTexture(MAIN_TEXTURE, texture);
         OnTextureLoaded();
     };
-    ResourceManager::Instance()->LoadAsync(render.model->TexturePath(), BindLoad(this, onLoaded));
+    const auto onError = [this](const std::string&, int) { OnLoadFailed(); };
+    ResourceManager::Instance()->LoadAsync(render.model->TexturePath(), BindLoad(this, onLoaded), Bind(this, onError));
 }
 
 void BaseEntity::OnDisappear() {

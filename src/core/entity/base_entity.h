@@ -50,6 +50,8 @@ public:
     virtual void SetRenderObject(EntityRenderObject* renderObject);
     virtual void OnResourceLoaded(EntityRenderObject* renderObject);
     virtual void OnTextureLoaded() {}
+    // A view or a texture that was asked for will never come, also because there is none to load.
+    virtual void OnLoadFailed() {}
 
     TransformComponent transform;
     RenderComponent render;

@@ -100,6 +100,7 @@ void MapObjectManager::OnMatchSceneLoaded(const SceneConfigItem& sceneConfig, No
 
 void MapObjectManager::ClearMatchScene() {
     HideMapScaleNotice();
+    StopFadeMapNotice();
     _matchRoots.Destroy();
     DestroyAllMaterials();
     _cacheObjects.clear();

@@ -80,8 +80,9 @@ public:
     // Views
 
     // Calls back with a view of the asset, inside this call if one is pooled or the asset is loaded. A request that
-    // fails is logged and never calls back.
-    void LoadRenderObject(const ViewClass& viewClass, const std::string& path, OnViewLent callback);
+    // fails is logged and calls `onFailed` instead.
+    void LoadRenderObject(const ViewClass& viewClass, const std::string& path, OnViewLent callback,
+                          engine::Action onFailed = {});
 
     template <class View>
     void LoadRenderObject(const std::string& path, OnViewLent callback) {
@@ -144,8 +145,7 @@ private:
 
     EntityRenderObject& AddRenderObject(const ViewClass& viewClass, engine::Node& node, int layer);
     engine::Node* RestingRoot(ViewKind kind) const;
-    void OnViewAssetLoaded(const ViewClass& viewClass, const std::string& path, framework::resource::ResourceInfo& info,
-                           const OnViewLent& callback);
+    EntityRenderObject* MakeView(const ViewClass& viewClass, framework::resource::ResourceInfo& info);
     engine::Node* WrapCharacter(engine::Node& character) const;
     void Lend(EntityRenderObject& view, engine::Node& parent, const OnViewLent& callback);
     void LogNoView(const ViewClass& viewClass, const std::string& path) const;

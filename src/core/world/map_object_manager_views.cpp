@@ -48,22 +48,31 @@ std::shared_ptr<Material> MakeToonMaterial(std::string_view shaderName) {
 
 }  // namespace
 
-void MapObjectManager::LoadRenderObject(const ViewClass& viewClass, const std::string& path, OnViewLent callback) {
+void MapObjectManager::LoadRenderObject(const ViewClass& viewClass, const std::string& path, OnViewLent callback,
+                                        Action onFailed) {
+    const auto fail = [=, this] {
+        LogNoView(viewClass, path);
+        if (onFailed) onFailed();
+    };
     auto& pool = _cacheObjects[{path, *viewClass.type}];
     // Pooled views are destroyed along with the root that they rest under.
     std::erase(pool, nullptr);
     if (!pool.empty()) {
         Node* parent = RestingRoot(viewClass.kind);
-        if (!parent) return;
+        if (!parent) return fail();
         EntityRenderObject& view = *pool.front();
         pool.pop_front();
         return Lend(view, *parent, callback);
     }
 
-    const auto onLoaded = [=, this](ResourceInfo& info) { OnViewAssetLoaded(viewClass, path, info, callback); };
-    const auto onError = [=, this](const std::string&, int) {
+    const auto onLoaded = [=, this](ResourceInfo& info) {
+        EntityRenderObject* view = MakeView(viewClass, info);
+        if (!view) return fail();
+        Lend(*view, viewClass.kind == ViewKind::Item ? *SceneRoot() : *DynamicRoot(), callback);
+    };
+    const auto onError = [=](const std::string&, int) {
         LogError("load resource failed {}", path);
-        LogNoView(viewClass, path);
+        fail();
     };
     ResourceManager::Instance()->LoadAsync(path, BindLoad(this, onLoaded), Bind(this, onError));
 }
@@ -72,23 +81,22 @@ Node* MapObjectManager::RestingRoot(ViewKind kind) const {
     return kind == ViewKind::Character || kind == ViewKind::Egg ? DynamicRoot() : SceneRoot();
 }
 
-void MapObjectManager::OnViewAssetLoaded(const ViewClass& viewClass, const std::string& path, ResourceInfo& info,
-                                         const OnViewLent& callback) {
+EntityRenderObject* MapObjectManager::MakeView(const ViewClass& viewClass, ResourceInfo& info) {
     const bool hasRoots = SceneRoot() && DynamicRoot();
     Node* instance = hasRoots ? info.Instantiate() : nullptr;
     if (!instance) {
         if (hasRoots) LogError("Instantiate render object failed");
         info.Release();
-        return LogNoView(viewClass, path);
+        return nullptr;
     }
 
     Node* node = viewClass.kind == ViewKind::Character ? WrapCharacter(*instance) : instance;
     if (!node || viewClass.kind == ViewKind::Other) {
         instance->Destroy();
-        return LogNoView(viewClass, path);
+        return nullptr;
     }
     node->SetLayerRecursively(LayerOf(viewClass.kind));
-    Lend(viewClass.getOrAdd(*node), viewClass.kind == ViewKind::Item ? *SceneRoot() : *DynamicRoot(), callback);
+    return &viewClass.getOrAdd(*node);
 }
 
 Node* MapObjectManager::WrapCharacter(Node& character) const {
