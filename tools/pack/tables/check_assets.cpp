@@ -29,7 +29,7 @@ constexpr AssetKind ASSET_KINDS[] = {
     {CheckSounds, true},
     {CheckMusic, true},
 
-    {CheckEffects, false},
+    {CheckEffects, true},
 
     {CheckSprites, true},
     {CheckLogos, true},
