@@ -2,6 +2,7 @@
 
 #include "pack/catalogue.h"
 #include "pack/font/font.h"
+#include "pack/models/clips.h"
 #include "pack/models/models.h"
 #include "pack/packer.h"
 #include "pack/physics.h"
@@ -30,6 +31,7 @@ void PackEverything(Packer& packer) {
     PackSprites(packer);
 
     // The cast and the world.
+    PackClips(packer);
     PackModels(packer);
 
     // Trees of nodes.

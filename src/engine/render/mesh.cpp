@@ -3,9 +3,39 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/render/compression.h"
 #include "engine/render/fingerprint.h"
 
 namespace engine {
+namespace {
+
+// Flat faces repeat nearly everything about a vertex, so a list shrinks to a fraction of its size.
+template <class T>
+struct PackedList {
+    std::vector<T>& items;
+
+    void Describe(Fields& fields) {
+        const auto bytes = [this] {
+            return std::span(reinterpret_cast<uint8_t*>(items.data()), items.size() * sizeof(T));
+        };
+        auto count = static_cast<uint32_t>(items.size());
+        Bytes packed = fields.IsReading() ? Bytes() : Compress(bytes());
+        fields("count", count);
+        fields.Raw("packed", packed);
+        if (!fields.IsReading()) return;
+        fields.Require(count * sizeof(T) <= packed.size() * MAX_COMPRESSION, "a list of the mesh is cut short");
+        items.resize(count);
+        fields.Require(Uncompress(packed, bytes()), "a list of the mesh is damaged");
+    }
+};
+
+template <class T>
+void DescribeList(Fields& fields, std::string_view name, std::vector<T>& items) {
+    PackedList<T> list{items};
+    if (fields.IsReading() || !items.empty()) fields(name, list);
+}
+
+}  // namespace
 
 bool MeshData::IsValid() const {
     const auto fits = [this](const auto& list) { return list.empty() || list.size() == positions.size(); };
@@ -41,13 +71,13 @@ const Mesh::Facts& Mesh::Derived() const {
 
 void Mesh::Describe(Fields& fields) {
     MeshData& data = fields.IsReading() ? Edit() : _data;
-    fields.Raw("positions", data.positions);
-    fields.Raw("normals", data.normals);
-    fields.Raw("uvs", data.uvs);
-    fields.Raw("colors", data.colors);
-    fields.Raw("skin", data.skin);
-    fields.Raw("indices", data.indices);
-    fields.Raw("bindPoses", data.bindPoses);
+    DescribeList(fields, "positions", data.positions);
+    DescribeList(fields, "normals", data.normals);
+    DescribeList(fields, "uvs", data.uvs);
+    DescribeList(fields, "colors", data.colors);
+    DescribeList(fields, "skin", data.skin);
+    DescribeList(fields, "indices", data.indices);
+    DescribeList(fields, "bindPoses", data.bindPoses);
     fields.Require(data.IsValid(), "the lists of the mesh do not fit each other");
 }
 

@@ -1,25 +1,13 @@
 #include "engine/render/texture.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "engine/assets/fields.h"
+#include "engine/render/compression.h"
 
 namespace engine {
 namespace {
-
-// No stream unpacks to more than this many times its size.
-constexpr size_t MAX_COMPRESSION = 1032;
-
-Bytes Compress(const Bytes& plain) {
-    uLongf size = compressBound(plain.size());
-    Bytes packed(size);
-    if (compress(packed.data(), &size, plain.data(), plain.size()) != Z_OK) throw std::bad_alloc();
-    packed.resize(size);
-    return packed;
-}
 
 bool UnpackPixels(const Bytes& packed, Picture& picture) {
     const auto isSide = [](int side) { return side > 0 && side <= Picture::MAX_SIDE; };
@@ -27,8 +15,7 @@ bool UnpackPixels(const Bytes& packed, Picture& picture) {
     const size_t expected = static_cast<size_t>(picture.width) * picture.height * picture.BytesPerPixel();
     if (expected > packed.size() * MAX_COMPRESSION) return false;
     picture.pixels.resize(expected);
-    uLongf size = expected;
-    return uncompress(picture.pixels.data(), &size, packed.data(), packed.size()) == Z_OK && size == expected;
+    return Uncompress(packed, picture.pixels);
 }
 
 }  // namespace

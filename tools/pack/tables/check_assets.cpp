@@ -14,8 +14,8 @@ struct AssetKind {
 constexpr AssetKind ASSET_KINDS[] = {
     {CheckShaders, true},
 
-    {CheckCharacterModels, false},
-    {CheckCharacterClips, false},
+    {CheckCharacterModels, true},
+    {CheckCharacterClips, true},
 
     {CheckBladeModels, false},
     {CheckItemModels, false},
