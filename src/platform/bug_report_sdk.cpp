@@ -2,6 +2,7 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
+#include "framework/device/version_info.h"
 #include "data/game_data_manager.h"
 #include "framework/settings/setting.h"
 #include "platform/vendors/crash_reporter.h"
@@ -23,7 +24,7 @@ void VendorBugReportSdk::Initialize(const game::ChannelConfigItem& config, const
     ICrashReporter& reporter = *engine::Use<Vendors>().crashReporter;
     if (framework::Setting::Config().innerTest) reporter.SetDebugMode(true);
     reporter.Configure({.channel = config.channelMark,
-                        .version = Global::GameVersion(),
+                        .version = "v" + framework::VersionInfo::GetAppVersion(),
                         .user = Global::GameDataManager()->UserId(),
                         .delaySeconds = 0});
     reporter.Start(config.crashReportAppId);

@@ -2,6 +2,7 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
+#include "framework/device/version_info.h"
 #include "data/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/net/json.h"
@@ -32,7 +33,7 @@ DawnMothAnalysisData::DawnMothAnalysisData(const game::ChannelConfigItem& config
                         {"user_register_time", player.UserCreateTime()},
                         {"channel_id", config.channelMark},
                         {"game_id", config.game_id},
-                        {"game_version", Global::GameVersion()},
+                        {"game_version", "v" + framework::VersionInfo::GetAppVersion()},
                         {"device_model", DeviceModel(device.GetDeviceInfo())},
                         {"category", "event"},
                         {"device_id", device.DeviceId()},

@@ -2,6 +2,7 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
+#include "framework/device/version_info.h"
 #include "engine/net/crypto.h"
 #include "framework/device/device_helper.h"
 #include "framework/web_request_manager.h"
@@ -26,7 +27,7 @@ std::string FrostkoiAnalysisSdk::GenerateMD5(std::string_view txt) {
 void FrostkoiAnalysisSdk::Initialize(const game::ChannelConfigItem& config, const std::string& mark) {
     _postUrl = ServiceUrl(ServiceKey::EVENT_LOG_URL, EVENT_PATH);
     _frostkoiData.emplace(mark);
-    _frostkoiData->InitData(config.channelMark, GAME_ID, Global::GameVersion(), framework::DeviceHelper::GetDeviceId(),
+    _frostkoiData->InitData(config.channelMark, GAME_ID, "v" + framework::VersionInfo::GetAppVersion(), framework::DeviceHelper::GetDeviceId(),
                             InitDeviceModel(), framework::Setting::ServiceValue(ServiceKey::EVENT_LOG_SECRET));
     _isInitialized = true;
 }
