@@ -2,8 +2,8 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
-#include "framework/device/version_info.h"
 #include "data/game_data_manager.h"
+#include "framework/device/version_info.h"
 #include "framework/settings/setting.h"
 #include "platform/vendors/crash_reporter.h"
 #include "platform/vendors/vendors.h"

@@ -52,7 +52,8 @@ void SDKManager::RegisterUserInfo(const std::string& userId, const std::string& 
 }
 
 void SDKManager::SendBonus(double bonus, int bonusType) {
-    for (AnalysisSdk* backEnd : Existing(_vendorAnalysisSdk, _dawnmothAnalysisSdk)) backEnd->SendBonus(bonus, bonusType);
+    for (AnalysisSdk* backEnd : Existing(_vendorAnalysisSdk, _dawnmothAnalysisSdk))
+        backEnd->SendBonus(bonus, bonusType);
 }
 
 void SDKManager::SendPayEvent(double cash, int payType, double coin) {

@@ -33,7 +33,8 @@ class IAdListener : public engine::Object {
 public:
     virtual void OnAdStateModify(int index, const std::string& adId, int state) = 0;
     virtual void OnAdOption(int index, const std::string& adId, int option) = 0;
-    virtual void OnRewardVerify(int index, const std::string& adId, int verify, int amount, const std::string& name) = 0;
+    virtual void OnRewardVerify(int index, const std::string& adId, int verify, int amount,
+                                const std::string& name) = 0;
 };
 
 // An adapter over one supplier of advertisements. An index is the number of an AdsPosType.

@@ -27,7 +27,8 @@ void AdListenerCallback::onAdOption(int index, const std::string& adId, int opti
 
 void AdListenerCallback::onRewardVerify(int index, const std::string& adId, int verify, int amount,
                                         const std::string& rewardName) {
-    if (rewardVerify) MainThreadDispatcher::PostTask(std::bind_front(rewardVerify, index, adId, verify, amount, rewardName));
+    if (rewardVerify)
+        MainThreadDispatcher::PostTask(std::bind_front(rewardVerify, index, adId, verify, amount, rewardName));
 }
 
 void AndroidBridgeAdSdk::InitNativeClassInfo(const std::string& managerName, const std::string& listenerName) {

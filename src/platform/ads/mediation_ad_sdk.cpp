@@ -171,9 +171,12 @@ void MediationAdSdk::ListenToVideos() {
 
 void MediationAdSdk::OnVideoEvent(VideoEvent event) {
     switch (event) {
-        case VideoEvent::Started: return LogInfo("Developer video started");
-        case VideoEvent::Ended: return LogInfo("Developer video ended");
-        case VideoEvent::Clicked: return LogInfo("Developer video clicked");
+        case VideoEvent::Started:
+            return LogInfo("Developer video started");
+        case VideoEvent::Ended:
+            return LogInfo("Developer video ended");
+        case VideoEvent::Clicked:
+            return LogInfo("Developer video clicked");
         case VideoEvent::RewardEarned:
             _isReward = true;
             return LogInfo("Developer video reward earned");
@@ -184,7 +187,8 @@ void MediationAdSdk::OnVideoEvent(VideoEvent event) {
             // On real time, since the game is paused until the verdict.
             return framework::GUtil::DelayCall(CLOSE_DELAY, Bind(this, &MediationAdSdk::OnVideoClosed), true);
         case VideoEvent::Loaded:
-        case VideoEvent::LoadFailed: return;
+        case VideoEvent::LoadFailed:
+            return;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
-#include "framework/device/version_info.h"
 #include "data/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/net/json.h"
 #include "framework/device/device_manager.h"
+#include "framework/device/version_info.h"
 #include "platform/analytics/record_fields.h"
 
 namespace sdk {

@@ -14,7 +14,9 @@ public:
     void SetSingleEventData(std::string_view eventId, std::string_view value);
     // This one does not count the event.
     void SetOnceEventData(std::string_view eventId, const EventValues& param);
-    void SetSingleOnceEventData(std::string_view eventId, std::string_view value) { SetSingleEventData(eventId, value); }
+    void SetSingleOnceEventData(std::string_view eventId, std::string_view value) {
+        SetSingleEventData(eventId, value);
+    }
     std::string ToJson() const;
 
 private:

@@ -10,13 +10,16 @@ namespace {
 
 constexpr std::string_view KEYS_IN_ORDER[] = {
     // Who plays, and on what
-    "session_id", "uuid", "uuid_create_time", "channel_id", "game_id", "game_version", "client_time", "device_id", "device_model",
+    "session_id", "uuid", "uuid_create_time", "channel_id", "game_id", "game_version", "client_time", "device_id",
+    "device_model",
     // The registration
-    "user_id", "user_register_time", "user_register_version", "user_register_channel_id", "user_register_channel_source",
+    "user_id", "user_register_time", "user_register_version", "user_register_channel_id",
+    "user_register_channel_source",
     // The event
     "category", "id", "game_data",
     // The counters, and the A/B mark
-    "login_duration", "login_daily_times", "login_total_times", "total_duration", "daily_duration", "id_times", "id_daily_times", "id_total_times", "ab_test"};
+    "login_duration", "login_daily_times", "login_total_times", "total_duration", "daily_duration", "id_times",
+    "id_daily_times", "id_total_times", "ab_test"};
 
 }  // namespace
 

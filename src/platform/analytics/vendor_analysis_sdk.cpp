@@ -12,8 +12,11 @@ namespace {
 constexpr int OTHER_PAY_SOURCE = 20;
 constexpr int OTHER_BONUS_SOURCE = 10;
 
-constexpr std::pair<PayType, int> PAY_SOURCES[] = {
-    {PayType::AppStore, 1}, {PayType::AliPay, 2}, {PayType::Wechat, 10}, {PayType::Paypal, 12}, {PayType::GooglePlay, 11}};
+constexpr std::pair<PayType, int> PAY_SOURCES[] = {{PayType::AppStore, 1},
+                                                   {PayType::AliPay, 2},
+                                                   {PayType::Wechat, 10},
+                                                   {PayType::Paypal, 12},
+                                                   {PayType::GooglePlay, 11}};
 
 int PaySource(PayType payType) {
     for (const auto& [type, source] : PAY_SOURCES) {

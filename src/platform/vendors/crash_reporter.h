@@ -30,7 +30,8 @@ class LocalCrashReporter : public ICrashReporter {
 public:
     void SetDebugMode(bool debug) override { engine::LogInfo("crash reports: debug mode {}", debug); }
     void Configure(const Configuration& c) override {
-        engine::LogInfo("crash reports: channel {}, version {}, user {}, delay {}", c.channel, c.version, c.user, c.delaySeconds);
+        engine::LogInfo("crash reports: channel {}, version {}, user {}, delay {}", c.channel, c.version, c.user,
+                        c.delaySeconds);
     }
     void Start(const std::string&) override { engine::LogInfo("crash reports: started"); }
     void CatchUncaughtExceptions() override { engine::LogInfo("crash reports: uncaught exceptions go to this log"); }

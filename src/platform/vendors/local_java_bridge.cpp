@@ -61,7 +61,8 @@ private:
 }  // namespace
 
 LocalJavaBridge::LocalJavaBridge(std::string channelMark)
-    : _ads(std::make_shared<LocalAdManager>()), _channel(std::make_shared<LocalChannelManager>(std::move(channelMark))) {}
+    : _ads(std::make_shared<LocalAdManager>()),
+      _channel(std::make_shared<LocalChannelManager>(std::move(channelMark))) {}
 
 std::shared_ptr<IJavaAdManager> LocalJavaBridge::AdManager(std::string_view className) {
     return className == IJavaAdManager::CLASS_NAME ? _ads : nullptr;

@@ -35,7 +35,8 @@ Value LocalProtectedStorage::ReadEntries() const {
     const std::optional<Bytes> sealed = ReadFile(_dataPath);
     if (!sealed) return Value::Map();
     const std::optional<Bytes> key = ReadKey(_keyPath);
-    if (const std::optional<Bytes> plain = key ? Decrypt(*key, *sealed) : std::nullopt) return ParseJson(AsText(*plain));
+    if (const std::optional<Bytes> plain = key ? Decrypt(*key, *sealed) : std::nullopt)
+        return ParseJson(AsText(*plain));
     LogWarning("{} cannot be decrypted and counts as empty", _dataPath);
     return Value::Map();
 }

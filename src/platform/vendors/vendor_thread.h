@@ -16,7 +16,8 @@ public:
 private:
     void Step(engine::Phase phase) override {
         if (phase != engine::Phase::Commit) return;
-        for (engine::Action& answer : std::exchange(_held, {})) engine::Use<engine::Background>().Run(std::move(answer));
+        for (engine::Action& answer : std::exchange(_held, {}))
+            engine::Use<engine::Background>().Run(std::move(answer));
     }
 
     std::vector<engine::Action> _held;
