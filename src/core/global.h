@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,18 @@ namespace engine {
 class Light;
 class Node;
 enum class LightShadows;
+enum class SystemLanguage;
 }  // namespace engine
+
+namespace framework {
+class UIParam;
+}
 
 namespace game {
 
 class BaseEntity;
 class FollowCamera;
+class FollowListener;
 
 // How every part of the game reaches the managers, the camera, the sound and the clock. Managers are only declared
 // here, so include the header of each one that you use. A manager is null until start-up has made it.
@@ -32,6 +39,8 @@ public:
         bool IsCheckTimeFinished = false;
         bool IsPrivcyAgree = false;
         bool IsRealNameAuth = false;
+        // Start-up is over, whether or not the logo panel still hides that.
+        bool IsMainSceneReached = false;
     };
 
     // All that is kept for one run of the game besides the managers.
@@ -40,7 +49,9 @@ public:
         float bootTime = 0;
         engine::Handle<FollowCamera> camera;
         engine::Handle<engine::Light> light;
+        engine::Handle<FollowListener> audioListener;
         engine::Handle<BaseEntity> localPlayer;
+        std::string gameVersion;
     };
 
     static engine::Handle<framework::UIManager> UIManager() { return All().ui; }
@@ -66,13 +77,28 @@ public:
     static float BootTime() { return Kept().bootTime; }
     // The game's one clock: whole seconds since 1970 in local time.
     static int64_t ServerTime();
+    // "v" and the first three parts of the application's version, such as "v1.2.0".
+    static const std::string& GameVersion();
+    static std::string FormatGameVersion(std::string_view appVersion);
+    static engine::SystemLanguage SystemLanguage();
     static void Quit();
+
+    // Tells the publisher's analytics about a new player.
+    static void Register();
+    // Hands out the characters and blades of the first sign-in days again. Nothing is doubled, so it only restores
+    // what a save has lost.
+    static void CheckSevenDayReward();
+    static void UnlockSevenDayRewrad(int index);
+    // The row of the scene table that the player has chosen to fight in.
+    static int CurSelectedSceneId();
+    // Leaves a screen for the gacha if that is due, and otherwise for the home window with `param`.
+    static void CheckGachaState(std::string_view endView, std::optional<framework::UIParam> param);
 
     // The player's own character, which the camera and the ears follow. The arena sets it.
     static BaseEntity* LocalPlayer() { return Kept().localPlayer; }
     static void SetLocalPlayer(engine::Handle<BaseEntity> player) { Kept().localPlayer = player; }
 
-    // The camera and the light (see FollowCamera). Without one these do nothing, and never call back.
+    // The camera, the light and the ears (see FollowCamera). Without one these do nothing, and never call back.
 
     static void ChangeCameraState(ECameraState state);
     static void SetCameraFactor(float factor);
@@ -85,6 +111,8 @@ public:
                                         engine::Action onComplete);
     static void StartShake(float fps, float shakeTime, float shakeLevel);
     static void SetLightShadow(engine::LightShadows shadows);
+    // Null hands the ears back to the local player.
+    static void SetListenerTarget(engine::Node* target);
 
     // Sound, at the volumes that the player has chosen. An id is a row of the audio table.
 

@@ -1,4 +1,5 @@
 #include "core/camera/follow_camera.h"
+#include "core/camera/follow_listener.h"
 #include "core/global.h"
 #include "engine/render/light.h"
 
@@ -44,6 +45,10 @@ void Global::StartShake(float fps, float shakeTime, float shakeLevel) {
 
 void Global::SetLightShadow(LightShadows shadows) {
     if (Light* light = Kept().light) light->shadows = shadows;
+}
+
+void Global::SetListenerTarget(Node* target) {
+    if (FollowListener* listener = Kept().audioListener) listener->SetTarget(target);
 }
 
 }  // namespace game

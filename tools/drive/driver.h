@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,10 @@ struct Options {
     // Of pictures, in pixels. The game's screen gets the same shape.
     int width = 540;
     int height = 960;
+    // Switches and service entries that differ from the build's (see Setting::Override).
+    std::map<std::string, std::string> settings{};
+    // For EnterGame: the groups of the three A/B tests in the table's order, such as "ABD". Empty leaves them to chance.
+    std::string groups{};
     // Laid over those of content/settings, by name (see Setting::Override).
     std::map<std::string, std::string> settings;
 };
@@ -60,6 +65,8 @@ public:
     // Starting and stopping. To start again is to stop first, which the game takes as the closing of its window.
 
     void Start();
+    // Takes a game that has just started past the logo panel, as a player would, with the consent if it is asked for.
+    void EnterGame();
     // An engine that knows the game's content and runs none of it.
     void StartEmpty();
     void Stop();

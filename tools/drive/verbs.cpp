@@ -12,6 +12,7 @@ using namespace engine;
 Verbs AllVerbs() {
     Verbs verbs;
     AddRunVerbs(verbs);
+    AddStartVerbs(verbs);
     AddPlayVerbs(verbs);
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);

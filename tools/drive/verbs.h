@@ -43,6 +43,7 @@ using Verbs = std::vector<Verb>;
 
 // Each topic keeps its verbs in a file of its own, and has a line here and one in AllVerbs.
 void AddRunVerbs(Verbs& verbs);
+void AddStartVerbs(Verbs& verbs);
 void AddPlayVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
