@@ -2,6 +2,7 @@
 #include "core/camera/follow_listener.h"
 #include "core/global.h"
 #include "engine/render/light.h"
+#include "engine/scene/node.h"
 
 namespace game {
 

@@ -13,7 +13,6 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "framework/settings/setting.h"
-#include "framework/settings/setting.h"
 #include "game_start.h"
 #include "game_types.h"
 
@@ -57,7 +56,6 @@ Driver::~Driver() {
 void Driver::Start() {
     StartEngine();
     try {
-        for (const auto& [name, value] : options.settings) framework::Setting::Override(name, value);
         game::StartGame();
     } catch (...) {
         _engine.reset();

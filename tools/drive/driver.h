@@ -40,8 +40,6 @@ struct Options {
     // Of pictures, in pixels. The game's screen gets the same shape.
     int width = 540;
     int height = 960;
-    // Switches and service entries that differ from the build's (see Setting::Override).
-    std::map<std::string, std::string> settings{};
     // For EnterGame: the groups of the three A/B tests in the table's order, such as "ABD". Empty leaves them to chance.
     std::string groups{};
     // Laid over those of content/settings, by name (see Setting::Override).

@@ -40,11 +40,6 @@ void Enter(Driver& driver, Arguments&) {
     driver.EnterGame();
 }
 
-void Set(Driver& driver, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    driver.options.settings[name] = arguments.Rest();
-}
-
 void Groups(Driver& driver, Arguments& arguments) {
     driver.options.groups = arguments.Word();
 }
@@ -68,7 +63,6 @@ void Driver::EnterGame() {
 }
 
 void AddStartVerbs(Verbs& verbs) {
-    verbs.push_back({.usage = "set SETTING VALUE", .run = Set, .needsGame = false});
     verbs.push_back({.usage = "groups AAC", .run = Groups, .needsGame = false});
     verbs.push_back({"enter", Enter});
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "arena/match/battle_data.h"
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_effect_name.h"
@@ -121,6 +122,7 @@ Routine GlobalRoot::InitManagers() {
     Global::ABTestManager()->InitABTest(!_isFirst, Bind(this, [this] { _isABTestFinished = true; }));
     while (!_isABTestFinished) co_await NextFrame{};
 
+    BattleData::Load(KnownRow::ARENA_TUNING);
     Global::GameDataManager()->FinishLogin();
     InitSdks();
 }

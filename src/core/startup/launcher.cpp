@@ -2,6 +2,7 @@
 
 #include "config/constants/define_constant.h"
 #include "config/locallization_system.h"
+#include "core/developer/debug_tools.h"
 #include "core/startup/global_root.h"
 #include "engine/host/application.h"
 #include "engine/scene/time.h"
@@ -20,6 +21,7 @@ using namespace framework;
 namespace {
 
 constexpr int FAST_PROCESSOR_MEGAHERTZ = 1800;
+constexpr std::string_view CONSOLE_PATH = "data/prefabs/ingame_debug_console.prefab";
 
 }  // namespace
 
@@ -51,7 +53,12 @@ void Launcher::InitGameSetting() {
 
 void Launcher::AddDeveloperTools() {
     const SettingConfig& config = Setting::Config();
+    if (config.enableConsole) {
+        resource::ResourceManager::Instance()->LoadAsync(
+            CONSOLE_PATH, resource::BindLoad(this, [](resource::ResourceInfo& info) { info.Instantiate(); }));
+    }
     if (config.enableFPS) GetNode().GetOrAdd<FPSGUI>();
+    if (config.enableGM) GetNode().GetOrAdd<gm::DebugTools>();
 }
 
 }  // namespace game
