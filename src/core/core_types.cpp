@@ -2,14 +2,14 @@
 
 #include "core/camera/follow_camera.h"
 #include "core/camera/follow_listener.h"
-#include "core/startup/launcher.h"
-#include "core/windows/early_text.h"
-#include "core/windows/ui_logo.h"
 #include "core/developer/log_console.h"
 #include "core/developer/test_scenes.h"
 #include "core/developer/ui_test_record.h"
+#include "core/startup/launcher.h"
+#include "core/windows/early_text.h"
 #include "core/windows/ui_connecting.h"
 #include "core/windows/ui_loading.h"
+#include "core/windows/ui_logo.h"
 #include "engine/assets/type_registry.h"
 
 namespace game {

@@ -3,7 +3,6 @@
 #include "config/general/channel_config.h"
 #include "core/global.h"
 #include "data/game_data_manager.h"
-#include "framework/device/version_info.h"
 #include "framework/settings/setting.h"
 #include "platform/vendors/crash_reporter.h"
 #include "platform/vendors/vendors.h"
@@ -24,7 +23,7 @@ void VendorBugReportSdk::Initialize(const game::ChannelConfigItem& config, const
     ICrashReporter& reporter = *engine::Use<Vendors>().crashReporter;
     if (framework::Setting::Config().innerTest) reporter.SetDebugMode(true);
     reporter.Configure({.channel = config.channelMark,
-                        .version = "v" + framework::VersionInfo::GetAppVersion(),
+                        .version = game::Global::GameVersion(),
                         .user = Global::GameDataManager()->UserId(),
                         .delaySeconds = 0});
     reporter.Start(config.crashReportAppId);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -40,7 +39,8 @@ struct Options {
     // Of pictures, in pixels. The game's screen gets the same shape.
     int width = 540;
     int height = 960;
-    // For EnterGame: the groups of the three A/B tests in the table's order, such as "ABD". Empty leaves them to chance.
+    // For EnterGame: the groups of the three A/B tests in the table's order, such as "ABD". Empty leaves them to
+    // chance.
     std::string groups{};
     // Laid over those of content/settings, by name (see Setting::Override).
     std::map<std::string, std::string> settings;

@@ -85,7 +85,8 @@ void DebugTools::DrawWealthRow(Gui& gui) {
 void DebugTools::DrawProgressRow(Gui& gui) {
     BeginRow(gui, 400, BELOW_TOGGLE);
     if (Pressed(gui, Say("关闭广告", "No ads"))) Global::SDKManager()->CloseAd = !Global::SDKManager()->CloseAd;
-    if (Pressed(gui, Say("开放关卡", "Chapters"))) Global::GameDataManager()->SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);
+    if (Pressed(gui, Say("开放关卡", "Chapters")))
+        Global::GameDataManager()->SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);
     gui.Label(Say("角色ID：", "Hero id:"));
     gui.TextField(_roleID, FIELD_SIZE);
     if (Pressed(gui, Say("新角色", "New hero"))) UnlockRole();

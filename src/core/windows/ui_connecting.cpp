@@ -31,7 +31,8 @@ void UIConnecting::InitStaticLanguage() {
                   texts.GetValue(TEXT_NET_ERROR, "貌似你没有网络啊亲，稍后连上网络再回来玩吧，等你哟~~~"));
     Util::SetText(_wndNetError, "txt_netErrorTips", "");
     Util::SetText(_wndTimeError, "img_dlg/txt_timeError",
-                  texts.GetValue(TEXT_TIME_ERROR, "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"));
+                  texts.GetValue(TEXT_TIME_ERROR,
+                                 "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"));
     Util::SetText(_wndTimeError, "txt_jizhi", texts.GetValue(TEXT_NICE_TRY, "机智"));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "framework/settings/setting.h"
 #include "framework/util.h"
+#include "platform/permission_sdk.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void UILogo::Awake() {
     _panelLoading = Util::FindChild(this, "panel_loading");
     Util::SetActive(Util::FindChild(this, "img_notice"), LocallizationSystem::IsChinese());
     Util::SetTexture(Util::FindChild<RawImage>(_panelLoading, "img_title"), LocallizationSystem::UILogoPath());
-    //PERMISSION
+    sdk::PermissionSdk::Instance()->RequestPermissions();
     LogError("申请权限！！！");
     if (_canvasGroup) StartRoutine(CoShow());
 }
@@ -87,7 +88,6 @@ Routine UILogo::CoShow() {
 
     Util::SetActive(_panelLoading, true);
     co_await Seconds{LOADING_SECONDS};
-    //REALNAME
 
     Util::SetActive(_progressBar, false);
     Util::SetActive(_btnGameStart, true);

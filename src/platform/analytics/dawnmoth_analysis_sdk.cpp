@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/net/json.h"
 #include "framework/device/device_manager.h"
-#include "framework/device/version_info.h"
 #include "platform/analytics/record_fields.h"
 
 namespace sdk {
@@ -33,7 +32,7 @@ DawnMothAnalysisData::DawnMothAnalysisData(const game::ChannelConfigItem& config
                         {"user_register_time", player.UserCreateTime()},
                         {"channel_id", config.channelMark},
                         {"game_id", config.game_id},
-                        {"game_version", "v" + framework::VersionInfo::GetAppVersion()},
+                        {"game_version", game::Global::GameVersion()},
                         {"device_model", DeviceModel(device.GetDeviceInfo())},
                         {"category", "event"},
                         {"device_id", device.DeviceId()},

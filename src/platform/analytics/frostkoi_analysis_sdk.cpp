@@ -4,7 +4,6 @@
 #include "core/global.h"
 #include "engine/net/crypto.h"
 #include "framework/device/device_helper.h"
-#include "framework/device/version_info.h"
 #include "framework/web_request_manager.h"
 #include "platform/service_keys.h"
 
@@ -27,7 +26,7 @@ std::string FrostkoiAnalysisSdk::GenerateMD5(std::string_view txt) {
 void FrostkoiAnalysisSdk::Initialize(const game::ChannelConfigItem& config, const std::string& mark) {
     _postUrl = ServiceUrl(ServiceKey::EVENT_LOG_URL, EVENT_PATH);
     _frostkoiData.emplace(mark);
-    _frostkoiData->InitData(config.channelMark, GAME_ID, "v" + framework::VersionInfo::GetAppVersion(),
+    _frostkoiData->InitData(config.channelMark, GAME_ID, game::Global::GameVersion(),
                             framework::DeviceHelper::GetDeviceId(), InitDeviceModel(),
                             framework::Setting::ServiceValue(ServiceKey::EVENT_LOG_SECRET));
     _isInitialized = true;
