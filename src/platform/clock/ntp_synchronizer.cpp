@@ -59,7 +59,8 @@ UdpRequest NTPSynchronizer::MakeRequest() {
     _ntpData[0] = REQUEST_HEADER;
     UdpRequest request;
     request.host = S_TimeServerUrl();
-    request.port = static_cast<uint16_t>(ParseInt(Setting::ServiceValue(ServiceKey::SNTP_PORT)).value_or(STANDARD_PORT));
+    request.port =
+        static_cast<uint16_t>(ParseInt(Setting::ServiceValue(ServiceKey::SNTP_PORT)).value_or(STANDARD_PORT));
     request.datagram = _ntpData;
     request.timeoutSeconds = TIMEOUT_SECONDS;
     return request;

@@ -17,7 +17,9 @@ struct NTPUtil {
         return framework::Util::CaculateTimeStamp(dateTime);
     }
 
-    static framework::DateTime TimeStampSecToDateTime(int64_t time) { return framework::Util::TimeStampToDateTime(time); }
+    static framework::DateTime TimeStampSecToDateTime(int64_t time) {
+        return framework::Util::TimeStampToDateTime(time);
+    }
 
     // What the clocks of the device's zone show at that instant, summer time included.
     static framework::DateTime LocalDateTime(double unixSeconds) {

@@ -131,8 +131,9 @@ void AntiAddictionSDK::StartTimeTick(StepDone callBack) {
         LogInfo("the device's clock decides: {:02}:{:02}", DateTime::Now().Hour(), DateTime::Now().Minute());
         return ChildIsCanplay({DateTime::Now()}, callBack);
     }
-    const auto useNetworkClock =
-        Bind(this, [this, callBack](auto&&...) { ChildIsCanplay({NTPMgr::Instance()->GetNTPDateTimeLocalZone()}, callBack); });
+    const auto useNetworkClock = Bind(this, [this, callBack](auto&&...) {
+        ChildIsCanplay({NTPMgr::Instance()->GetNTPDateTimeLocalZone()}, callBack);
+    });
     const auto onReply = Bind(this, [this, callBack, fallBack = Action(useNetworkClock)](const std::string& text) {
         const auto time = ReadReply<ServiceTime>(text, "time");
         if (!time) return fallBack();
@@ -145,7 +146,8 @@ bool AntiAddictionSDK::IsHoliday() {
     const auto onReply = [this](const std::string& text) {
         if (const auto holiday = ReadReply<HolidayContent>(text, "holiday")) _isLegalHoliday = holiday->Is_Legal;
     };
-    Ask(HOLIDAY_PATH, {}, [](StateCode) {}, Bind(this, onReply));
+    Ask(
+        HOLIDAY_PATH, {}, [](StateCode) {}, Bind(this, onReply));
     return _isLegalHoliday;
 }
 

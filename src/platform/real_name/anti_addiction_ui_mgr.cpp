@@ -65,7 +65,8 @@ void AntiAddictionUIMgr::ListenToControls() {
         ->onEndEdit.Add(Bind(this, [this](const std::string& text) { _userName = text; }));
     Util::FindChild<TextField>(_realNameCheckPanel, "input/InputCard")
         ->onEndEdit.Add(Bind(this, [this](const std::string& text) { _cardId = text; }));
-    Util::FindChild<Button>(_realNameCheckPanel, "Btn_define")->onClick.Add(Bind(this, &AntiAddictionUIMgr::DefineUserInfo));
+    Util::FindChild<Button>(_realNameCheckPanel, "Btn_define")
+        ->onClick.Add(Bind(this, &AntiAddictionUIMgr::DefineUserInfo));
     Util::FindChild<Button>(_childTipPanel, "Btn_quitGame")->onClick.Add(Bind(this, &AntiAddictionUIMgr::QiutGame));
 }
 
