@@ -19,6 +19,7 @@ class GameDataInfo;
 enum class AchievementType;
 struct CommentConfigItem;
 struct ItemConfigItem;
+struct LocalNotification;
 struct MergeSystemConfigItem;
 struct RoleAttributeConfigItem;
 struct RoleMergeConfigItem;
@@ -44,6 +45,8 @@ public:
     void UnInitialize() override {}
     // A loss saves and schedules the notifications. A gain catches up on the time since the last save point.
     void OnAppFocus(bool focus, float dt) override;
+    // Those that a loss of focus would schedule now.
+    std::vector<LocalNotification> Notifications() const;
 
     // Once, when the tables are there. False on the first launch. A damaged save never makes it fail.
     bool Load();
@@ -542,7 +545,6 @@ private:
     void StepEconomy();
     void CountViewTime();
     void CatchUp();
-    void ScheduleNotifications() const;
     void ApplyVolumes() const;
     void CompleteForge();
     bool IsButtonShown(int step) const;

@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "data/game_data_info.h"
 #include "data/game_data_manager.h"
+#include "data/local_notification.h"
 #include "data/neighbours.h"
 #include "engine/scene/time.h"
 #include "framework/audio/audio_manager.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float VISIT_GAP_SECONDS = 600;
 
 // The texts come from the language table; the ones here stand in when it lacks them.
-struct Notification {
+struct Topic {
     int group;
     int titleId;
     std::string_view title;
@@ -31,20 +32,20 @@ struct Notification {
     std::string_view message;
 };
 
-constexpr Notification FORGE_DONE{1, 150023, "锻造完成", 140001, "新武器出炉啦，快来试试手感！"};
-constexpr Notification EARNINGS_FULL{2, 150024, "金币堆满了", 140002, "伙伴们替你攒了一大堆金币，快来领取吧！"};
-constexpr Notification STAMINA_FULL{2, 200004, "体力已回满", 200005, "小队休整完毕，就等你下令出发！"};
-constexpr Notification SIGN_IN_WAITS{3, 140162, "今天还没签到", 140163, "今天的签到奖励还在等你，别错过哦！"};
-constexpr Notification EVENING_CALL{4, 140164, "竞技场开打啦", 140165, "对手们已经磨好了刀，睡前来一局吧！"};
+constexpr Topic FORGE_DONE{1, 150023, "锻造完成", 140001, "新武器出炉啦，快来试试手感！"};
+constexpr Topic EARNINGS_FULL{2, 150024, "金币堆满了", 140002, "伙伴们替你攒了一大堆金币，快来领取吧！"};
+constexpr Topic STAMINA_FULL{2, 200004, "体力已回满", 200005, "小队休整完毕，就等你下令出发！"};
+constexpr Topic SIGN_IN_WAITS{3, 140162, "今天还没签到", 140163, "今天的签到奖励还在等你，别错过哦！"};
+constexpr Topic EVENING_CALL{4, 140164, "竞技场开打啦", 140165, "对手们已经磨好了刀，睡前来一局吧！"};
 
 constexpr int QUARTER_PAST = 15;
 constexpr int LUNCH_HOUR = 12;
 constexpr int SUPPER_HOUR = 18;
 constexpr int EVENING_HOUR = 21;
 
-void Schedule(const Notification& note, DateTime time) {
+LocalNotification At(DateTime time, const Topic& topic) {
     const LanguageConfig& texts = Tables().LanguageConfig();
-    SendPush(note.group, texts.GetValue(note.titleId, note.title), texts.GetValue(note.messageId, note.message), time);
+    return {topic.group, texts.GetValue(topic.titleId, topic.title), texts.GetValue(topic.messageId, topic.message), time};
 }
 
 // The step under way counts as a single point, however many a step gives.
@@ -66,7 +67,7 @@ void GameDataManager::OnAppFocus(bool focus, float) {
         _dataInfo->SyncGameData();
     } else if (!Global::StartUp().IsUIConnectingShowing) {
         _dataInfo->SyncGameData();
-        ScheduleNotifications();
+        for (const LocalNotification& notification : Notifications()) SendPush(notification);
     }
 }
 
@@ -80,22 +81,25 @@ void GameDataManager::CatchUp() {
     if (away > VISIT_GAP_SECONDS) ReportNewVisit();
 }
 
-void GameDataManager::ScheduleNotifications() const {
+std::vector<LocalNotification> GameDataManager::Notifications() const {
+    if (!_dataInfo) return {};
     const GameDataInfo& info = *_dataInfo;
     const DateTime now = Util::TimeStampToDateTime(Global::ServerTime());
     // This may lie in the past; what then happens is up to the push service.
     const auto todayAt = [&](int hour) { return DateTime(now.Year(), now.Month(), now.Day(), hour, QUARTER_PAST); };
 
+    std::vector<LocalNotification> due;
     if (info.v3_forgeRemainTime > 0) {
-        Schedule(FORGE_DONE,
-                 now.AddSeconds(std::max(info.v3_forgeRemainTime / info.BaseForgeRate(), _forgePushMinTime)));
+        const float seconds = std::max(info.v3_forgeRemainTime / info.BaseForgeRate(), _forgePushMinTime);
+        due.push_back(At(now.AddSeconds(seconds), FORGE_DONE));
     }
-    Schedule(EARNINGS_FULL, todayAt(LUNCH_HOUR));
+    due.push_back(At(todayAt(LUNCH_HOUR), EARNINGS_FULL));
     if (info.RecoversStamina() && info.v9_stamina < info.v9_maxStamina) {
-        Schedule(STAMINA_FULL, now.AddSeconds(SecondsToFullStamina(info)));
+        due.push_back(At(now.AddSeconds(SecondsToFullStamina(info)), STAMINA_FULL));
     }
-    if (CheckSevendayReward()) Schedule(SIGN_IN_WAITS, todayAt(SUPPER_HOUR));
-    Schedule(EVENING_CALL, todayAt(EVENING_HOUR));
+    if (CheckSevendayReward()) due.push_back(At(todayAt(SUPPER_HOUR), SIGN_IN_WAITS));
+    due.push_back(At(todayAt(EVENING_HOUR), EVENING_CALL));
+    return due;
 }
 
 void GameDataManager::PauseGame() {

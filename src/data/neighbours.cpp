@@ -83,7 +83,8 @@ void ReportNewVisit() {
     }
 }
 
-void SendPush(int groupId, const std::string& title, const std::string& message, framework::DateTime time) {
+void SendPush(const LocalNotification& notification) {
+    const auto& [groupId, title, message, time] = notification;
     if (const auto platform = Global::SDKManager()) platform->SendPush(groupId, title, message, time);
 }
 

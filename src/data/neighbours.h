@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "config/config_tables.h"
-#include "framework/date_time.h"
+#include "data/local_notification.h"
 
 namespace engine {
 class Node;
@@ -38,7 +37,7 @@ void ReportNewVisit();
 
 // Local notifications
 
-void SendPush(int groupId, const std::string& title, const std::string& message, framework::DateTime time);
+void SendPush(const LocalNotification& notification);
 void ClearNotify();
 
 }  // namespace game::data

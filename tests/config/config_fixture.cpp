@@ -10,11 +10,6 @@ using namespace engine;
 
 namespace test {
 
-void Read(game::IBaseConfig& table, ByteView file) {
-    BinaryReader reader(file);
-    table.Initialize(reader);
-}
-
 void ConfigTest::Relaunch() {
     Restart();
     framework::CLogger::SetEnable(true);

@@ -7,34 +7,9 @@
 #include "config/all_tables.h"
 #include "config/config_manager.h"
 #include "support/engine_test.h"
+#include "support/table_rows.h"
 
 namespace test {
-
-// The file that holds these rows.
-template <class Row>
-engine::Bytes TableFile(std::vector<Row> rows) {
-    engine::BinaryWriter writer;
-    writer.WriteCount(rows.size());
-    for (Row& row : rows) game::WriteCells(writer, row.Cells());
-    return writer.Take();
-}
-
-// A row with nothing but its id and what `fill` sets.
-template <class Row>
-Row MakeRow(
-    int id, std::function<void(Row&)> fill = [](Row&) {}) {
-    Row row;
-    row.id = id;
-    fill(row);
-    return row;
-}
-
-void Read(game::IBaseConfig& table, engine::ByteView file);
-
-template <class Table>
-void ReadRows(Table& table, std::vector<typename Table::Row> rows) {
-    Read(table, TableFile(std::move(rows)));
-}
 
 // An engine with the log switched on.
 class ConfigTest : public EngineTest {

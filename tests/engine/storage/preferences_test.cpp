@@ -1,7 +1,6 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,31 +9,13 @@
 #include <csignal>
 
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// Makes every write to a file fail, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        signal(SIGXFSZ, _handler);
-    }
-
-private:
-    sighandler_t _handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
-};
 
 // File permissions do not bind the superuser, whom tests often run as.
 class OrdinaryUser {
@@ -150,7 +131,7 @@ TEST_F(PreferencesTest, AKilledGameLeavesWholeTicks) {
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     Store().SetInt("gold", 1);
     {
-        const FullDisk full;
+        const test::FullDisk full;
         RunFor(3);
         Store().SetInt("stars", 2);
         RunFor(3);
