@@ -45,7 +45,8 @@ constexpr int EVENING_HOUR = 21;
 
 LocalNotification At(DateTime time, const Topic& topic) {
     const LanguageConfig& texts = Tables().LanguageConfig();
-    return {topic.group, texts.GetValue(topic.titleId, topic.title), texts.GetValue(topic.messageId, topic.message), time};
+    return {topic.group, texts.GetValue(topic.titleId, topic.title), texts.GetValue(topic.messageId, topic.message),
+            time};
 }
 
 // The step under way counts as a single point, however many a step gives.

@@ -29,8 +29,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The real cast on an economy of round numbers, so that no change of balance breaks a test. Characters are 2, 3, 4 ...
-// and the one at level n earns 10 n a second and first costs 100 n. Every forge level takes 1000 work, at 1 a second for
-// each blade and 2 for each extra worker, and earns 5 a second offline.
+// and the one at level n earns 10 n a second and first costs 100 n. Every forge level takes 1000 work, at 1 a second
+// for each blade and 2 for each extra worker, and earns 5 a second offline.
 class DataTest : public test::GameDataTest {
 protected:
     DataTest();

@@ -228,8 +228,8 @@ TEST_F(EconomyTest, StaminaRecoversInStepsUpToItsCap) {
         int after;
         float next;
     };
-    for (const Case& c : {Case{3, 4, 3, 6}, Case{3, 10, 4, 60}, Case{3, 20, 4, 50}, Case{0, 135, 3, 55}, Case{3, 200, 5, 60},
-                          Case{3, -500, 3, 10}, Case{7, 200, 7, 10}}) {
+    for (const Case& c : {Case{3, 4, 3, 6}, Case{3, 10, 4, 60}, Case{3, 20, 4, 50}, Case{0, 135, 3, 55},
+                          Case{3, 200, 5, 60}, Case{3, -500, 3, 10}, Case{7, 200, 7, 10}}) {
         ForRestartAndFocus(
             c.away,
             [&] {

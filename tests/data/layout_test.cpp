@@ -86,12 +86,12 @@ TEST(LayoutTest, V4) {
                  "05000000 00008041  02000000 07000000 06000000");
 
     const std::pair<bool RecordV4::*, size_t> flagOffsets[] = {
-        {&RecordV4::v4_selectSkinClicked, 0},    {&RecordV4::v4_buyRoleClicked, 5},
-        {&RecordV4::v4_skinSpeedUpClicked, 6},   {&RecordV4::v4_skinEggClicked, 7},
-        {&RecordV4::v4_skinSpeedUpUse, 8},       {&RecordV4::v4_skinEggUse, 9},
-        {&RecordV4::v4_selectWeaponClicked, 10}, {&RecordV4::v4_buyWeaponClicked, 11},
+        {&RecordV4::v4_selectSkinClicked, 0},     {&RecordV4::v4_buyRoleClicked, 5},
+        {&RecordV4::v4_skinSpeedUpClicked, 6},    {&RecordV4::v4_skinEggClicked, 7},
+        {&RecordV4::v4_skinSpeedUpUse, 8},        {&RecordV4::v4_skinEggUse, 9},
+        {&RecordV4::v4_selectWeaponClicked, 10},  {&RecordV4::v4_buyWeaponClicked, 11},
         {&RecordV4::v4_weaponSpeedUpClicked, 12}, {&RecordV4::v4_weaponEggClicked, 13},
-        {&RecordV4::v4_weaponSpeedUpUse, 14},    {&RecordV4::v4_weaponEggUse, 15},
+        {&RecordV4::v4_weaponSpeedUpUse, 14},     {&RecordV4::v4_weaponEggUse, 15},
         {&RecordV4::v4_selectSceneClicked, 16}};
     for (const auto& [flag, offset] : flagOffsets) {
         RecordV4 flagged;
@@ -102,8 +102,9 @@ TEST(LayoutTest, V4) {
 
 TEST(LayoutTest, V5ToV11) {
     ExpectLayout(RecordV5{258}, "02010000");
-    ExpectLayout(RecordV6{.v6_offLineStoredGold = BigNumber(1234), .v6_enableFollowJoystick = true, .v6_offLineTotalTime = 60},
-                 "04 31323334 01 3C00000000000000");
+    ExpectLayout(
+        RecordV6{.v6_offLineStoredGold = BigNumber(1234), .v6_enableFollowJoystick = true, .v6_offLineTotalTime = 60},
+        "04 31323334 01 3C00000000000000");
     ExpectLayout(RecordV7{.v7_extraGoldCount = 9,
                           .v7_activitySkins = {61},
                           .v7_activityWeapons = {72, 71},

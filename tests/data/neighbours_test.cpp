@@ -154,7 +154,8 @@ class EventSpy : public sdk::LocalVendorAnalytics {
 
     void AttributedEvent(std::string_view eventId, const sdk::EventValues& attributes) override {
         std::string line(eventId);
-        for (const auto& [key, value] : attributes) line += fmt::format(" {}={}", key.substr(eventId.size() + 1), value);
+        for (const auto& [key, value] : attributes)
+            line += fmt::format(" {}={}", key.substr(eventId.size() + 1), value);
         Event(line);
     }
 };

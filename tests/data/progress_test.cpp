@@ -276,12 +276,9 @@ TEST_F(ProgressTest, RobotsMoveAlongTheLadderByTheStreak) {
     Launch();
     const int top = Tables().RobotConfig().DEFAULT_MAX_AI_ID();
     const Case cases[] = {
-        {{{1, 5}}, 1, 2, {{1, 3}, {2, 2}}},
-        {{{1, 3}, {2, 2}}, 2, 2, {{1, 3}, {2, 0}, {4, 2}}},
-        {{{1, 0}}, 1, 3, {{1, 0}, {2, 3}}},
-        {{{top - 1, 1}, {top, 4}}, 3, 2, {{top - 1, 0}, {top, 5}, {4, 1}}},
-        {{{1, 5}}, -1, 2, {{1, 5}}},
-        {{{1, 0}, {2, 1}, {6, 3}}, -2, 2, {{1, 1}, {2, 0}, {6, 2}, {4, 1}}},
+        {{{1, 5}}, 1, 2, {{1, 3}, {2, 2}}}, {{{1, 3}, {2, 2}}, 2, 2, {{1, 3}, {2, 0}, {4, 2}}},
+        {{{1, 0}}, 1, 3, {{1, 0}, {2, 3}}}, {{{top - 1, 1}, {top, 4}}, 3, 2, {{top - 1, 0}, {top, 5}, {4, 1}}},
+        {{{1, 5}}, -1, 2, {{1, 5}}},        {{{1, 0}, {2, 1}, {6, 3}}, -2, 2, {{1, 1}, {2, 0}, {6, 2}, {4, 1}}},
     };
     for (const Case& c : cases) {
         const bool win = c.streak > 0;
@@ -299,8 +296,9 @@ TEST_F(ProgressTest, StatLevelsRiseInTurn) {
     Launch();
     Data().ModifyGold(25, false);
     for (const int next : {1, 2, 0, 1}) EXPECT_EQ(Data().LevelUpProperty(10), next);
-    EXPECT_THAT((std::array{Data().MoveSpeedLevel(), Data().GetCurrentLevel(), Data().TotalLevel(), Data().LegacyGold()}),
-                ElementsAre(2, 1, 4, 0));
+    EXPECT_THAT(
+        (std::array{Data().MoveSpeedLevel(), Data().GetCurrentLevel(), Data().TotalLevel(), Data().LegacyGold()}),
+        ElementsAre(2, 1, 4, 0));
 }
 
 TEST_F(ProgressTest, NoCommentRepeatsUntilAllHaveBeenShown) {

@@ -4,6 +4,7 @@
 #include "config/locallization_system.h"
 #include "core/global.h"
 #include "engine/scene/background.h"
+#include "framework/device/device_manager.h"
 #include "framework/web_request_manager.h"
 #include "platform/sdk_manager.h"
 
@@ -35,6 +36,7 @@ void StartDataManagers() {
     Start(node, managers.config);
     Start(node, managers.gameData);
     Start(node, managers.sdk);
+    Start(node, managers.device);
     node.Add<FocusRelay>();
     for (int ticksLeft = 600; !managers.config->IsInitialized(); --ticksLeft) {
         ASSERT_GT(ticksLeft, 0) << "the tables did not load";
