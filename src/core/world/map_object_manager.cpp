@@ -129,6 +129,7 @@ void MapObjectManager::EnterDuckMasterScene(const SceneConfigItem* sceneConfig) 
 void MapObjectManager::ExitDuckMasterScene() {
     _matchRoots.SetActive(true);
     _curGameState = EGameState::Normal;
+    ForgetPooledUnder(_duckRoots.scene);
     _duckRoots.Destroy();
 }
 

@@ -149,6 +149,8 @@ private:
     engine::Node* WrapCharacter(engine::Node& character) const;
     void Lend(EntityRenderObject& view, engine::Node& parent, const OnViewLent& callback);
     void LogNoView(const ViewClass& viewClass, const std::string& path) const;
+    // For a root that is about to go: its views would still look alive for the rest of the tick.
+    void ForgetPooledUnder(const engine::Node* root);
     void UpdateViews();
 
     void CreateMapScaleNotice();

@@ -146,6 +146,13 @@ EntityRenderObject& MapObjectManager::AddRenderObject(const ViewClass& viewClass
     return view;
 }
 
+void MapObjectManager::ForgetPooledUnder(const Node* root) {
+    for (auto& [key, pool] : _cacheObjects) {
+        std::erase_if(pool,
+                      [root](const EntityRenderObject* view) { return view && view->GetNode().Parent() == root; });
+    }
+}
+
 void MapObjectManager::UpdateViews() {
     for (size_t i = 0; i < _allUsedObjects.size(); ++i) {
         if (EntityRenderObject* view = _allUsedObjects[i]) view->OnUpdate();

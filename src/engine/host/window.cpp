@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -24,8 +26,18 @@ constexpr int MIN_SIDE = 160;
 // The graphics driver and the desktop's libraries never free some of what they allocate as they are loaded.
 #ifdef __SANITIZE_ADDRESS__
 using IgnoreLeaks = __lsan::ScopedDisabler;
+
+// What the driver's own globals point at would count as lost once it is unloaded.
+void KeepLibrariesLoaded() {
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+}
 #else
 struct IgnoreLeaks {};
+void KeepLibrariesLoaded() {}
 #endif
 
 [[noreturn]] void FailToStart(std::string_view reason) {
@@ -113,6 +125,7 @@ void Window::RecreateContext() {
 
 void Window::Close() {
     [[maybe_unused]] const IgnoreLeaks ignoreLeaks{};
+    KeepLibrariesLoaded();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
