@@ -2,12 +2,14 @@
 
 #include "core/core_types.h"
 #include "framework/framework_types.h"
+#include "home/home_types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     framework::RegisterFrameworkTypes(types);
     RegisterCoreTypes(types);
+    RegisterHomeTypes(types);
 }
 
 }  // namespace game
