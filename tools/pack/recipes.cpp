@@ -2,6 +2,7 @@
 
 #include "pack/catalogue.h"
 #include "pack/font/font.h"
+#include "pack/maps.h"
 #include "pack/models/clips.h"
 #include "pack/models/models.h"
 #include "pack/packer.h"
@@ -33,6 +34,7 @@ void PackEverything(Packer& packer) {
     // The cast and the world.
     PackClips(packer);
     PackModels(packer);
+    PackSceneMaps(packer);
 
     // Trees of nodes.
     PackEffects(packer);

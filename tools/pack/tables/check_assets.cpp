@@ -17,10 +17,10 @@ constexpr AssetKind ASSET_KINDS[] = {
     {CheckCharacterModels, true},
     {CheckCharacterClips, true},
 
-    {CheckBladeModels, false},
-    {CheckItemModels, false},
-    {CheckSceneModels, false},
-    {CheckSceneMaps, false},
+    {CheckBladeModels, true},
+    {CheckItemModels, true},
+    {CheckSceneModels, true},
+    {CheckSceneMaps, true},
 
     {CheckBuildingModels, false},
     {CheckChapterScenes, false},
