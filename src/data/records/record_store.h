@@ -17,7 +17,7 @@ namespace game {
 // can still be recovered by hand.
 class RecordStore {
 public:
-    // No record is longer. That of a finished game is about a sixth of this.
+    // No record is longer. The longest of a finished game stays below 2 KB.
     static constexpr size_t CAPACITY = 10240;
 
     explicit RecordStore(std::string_view token);
