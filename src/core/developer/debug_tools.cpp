@@ -1,5 +1,6 @@
 #include "core/developer/debug_tools.h"
 
+#include "arena/character/player_entity.h"
 #include "config/known_row.h"
 #include "config/locallization_system.h"
 #include "core/global.h"
@@ -37,6 +38,14 @@ bool Pressed(Gui& gui, std::string_view label) {
     return gui.Button(label, BUTTON_SIZE) && Global::GameDataManager() && Global::GameDataManager()->IsLoaded();
 }
 
+void DrawBladeRow(Gui& gui) {
+    BeginRow(gui, 50, BESIDE_TOGGLE);
+    gui.Label(Say("调整角色刀长:", "Blade length:"));
+    PlayerEntity* self = PlayerEntity::Self();
+    if (Pressed(gui, Say("增加", "Longer")) && self) self->ModifyWeaponLength(1);
+    if (Pressed(gui, Say("减少", "Shorter")) && self) self->ModifyWeaponLength(-1);
+}
+
 void DrawUnlockRow(Gui& gui) {
     BeginRow(gui, 500, BELOW_TOGGLE);
     if (Pressed(gui, Say("解锁所有武器", "All blades"))) Global::GameDataManager()->UnlockAllWeapon();
@@ -55,6 +64,7 @@ void DebugTools::OnGui(Gui& gui) {
     if (gui.Button(Rect{Screen::Size().x - 150, 100, 100, 100}, "GM Toggle")) ReverseDraw();
     if (!_draw) return;
     gui.BeginWindow({0, 0, Screen::Size().x, Screen::Size().y}, "GM Tools");
+    DrawBladeRow(gui);
     DrawItemRow(gui);
     DrawWealthRow(gui);
     DrawProgressRow(gui);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "arena/match/battle_data.h"
+#include "arena/robots/ai_manager.h"
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_effect_name.h"
@@ -76,6 +77,7 @@ void GlobalRoot::AddManagers() {
     Managers& all = Use<Managers>();
     AddManager(all.mapObjects, "MapObjectManager");
     AddManager(all.config, "ConfigManager");
+    AddManager(all.ai, "AIManager");
     AddManager(all.gameData, "GameDataManager");
     AddManager(all.effects, "EffectManager");
     AddManager(all.sdk, "SDKManager");

@@ -1,0 +1,101 @@
+#include "arena/character/move_system.h"
+
+#include "arena/character/player_entity.h"
+#include "arena/match/match_entity.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float HARMONIC_DISTANCE = 5;
+// The share of what is left of a turn that is made in a second.
+constexpr float TURN_RATE = 10;
+
+bool IsZero(const Vec3& vector) {
+    return Approximately(vector, Vec3());
+}
+
+Vec3 OwnVelocity(const PlayerEntity& player) {
+    if (player.IsDead() || !player.ReceiveInput() || !player.input.IsMoving()) return {};
+    return Vec3(player.input.moveDir.x, 0, player.input.moveDir.y) * player.MoveSpeed();
+}
+
+void Walk(MatchEntity& matchEntity, PlayerEntity& player) {
+    player.move.velocity = OwnVelocity(player);
+    const Vec3 velocity = player.move.velocity + player.collision.velocity;
+    if (IsZero(velocity)) return;
+    Vec3 target = player.Position() + velocity * matchEntity.DeltaTime();
+    const bool hitEdge = matchEntity.MakeSureInSide(target);
+    player.MoveTo(target);
+    if (player.agent) player.agent->isCollideWall = hitEdge;
+    player.runtime.totalMoveTime += matchEntity.DeltaTime();
+}
+
+void DecayKnockBack(PlayerCollisionComponent& collision) {
+    if (IsZero(collision.velocity)) return;
+    collision.velocity -= collision.delta;
+    // Rounding may leave a rest that is not quite zero, which would then grow backwards for ever.
+    if (glm::dot(collision.velocity, collision.delta) < SqrLength(collision.delta) / 2) collision.velocity = {};
+}
+
+}  // namespace
+
+void MoveSystem::Move(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
+    if (CheckHarmonicPosition(matchEntity, playerEntity)) {
+        playerEntity.SetVelocity({});
+    } else if (playerEntity.runtime.receiveInput && !playerEntity.IsExplosion()) {
+        Walk(matchEntity, playerEntity);
+        DecayKnockBack(playerEntity.collision);
+    }
+    const Vec3 position = playerEntity.Position();
+    playerEntity.SetPosition({position.x, std::max(0.0f, position.y), position.z});
+}
+
+bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
+    if (playerEntity.IsHarmonic()) return false;
+    const Vec3 forward = playerEntity.Forward();
+    const Vec3 position = playerEntity.Position();
+    bool moved = false;
+    for (const uint64_t id : playerEntity.harmonic.harmonics) {
+        PlayerEntity* copy = matchEntity.GetAlivePlayer(id);
+        if (!copy) continue;
+        const Vec3 offset = Rotate(copy->harmonic.rotation, forward) * HARMONIC_DISTANCE;
+        Vec3 place = position + offset;
+        if (matchEntity.MakeSureInSide(place)) {
+            playerEntity.SetPosition(position - offset);
+            moved = true;
+        }
+        copy->SetPosition(place);
+    }
+    return moved;
+}
+
+void MoveSystem::RotateToTarget(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
+    Vec3& target = playerEntity.move.targetForward;
+    if (!playerEntity.runtime.receiveInput || Approximately(target, InvalidTargetForward)) return;
+    const Vec3 forward = Lerp(playerEntity.transform.forward, target, matchEntity.DeltaTime() * TURN_RATE);
+    if (!playerEntity.SetForward(forward)) target = InvalidTargetForward;
+}
+
+void MoveSystem::CheckPlayerInput(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
+    if (!matchEntity.IsStart() || playerEntity.IsDead()) return;
+    if (playerEntity.runtime.pauseTime > 0 || !playerEntity.runtime.receiveInput) return;
+    const bool strikes = playerEntity.input.touched || playerEntity.input.IsMoving();
+    playerEntity.SetNextState(strikes ? EPlayerState::Attack : EPlayerState::Defence);
+}
+
+void MoveSystem::SetPlayerPosition(MatchEntity& matchEntity, PlayerEntity& playerEntity, Vec3 pos) {
+    matchEntity.MakeSureInSide(pos);
+    playerEntity.SetPosition(pos);
+}
+
+void PlayerTransformSystem::Update(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
+    const Vec3 position = playerEntity.Position();
+    const bool isOnMap = !playerEntity.IsDead() && matchEntity.IsInMapArea(position);
+    matchEntity.MoveToCell(playerEntity,
+                           isOnMap ? matchEntity.ConvertToCellIndex(position) : TransformComponent::NO_CELL);
+}
+
+}  // namespace game
