@@ -43,8 +43,6 @@ protected:
     void Awake() override;
 
 private:
-    void InitBoxCollider();
-
     engine::Handle<engine::Slicer> _slicer;
     engine::Handle<engine::Body> _rigidBody;
     engine::Handle<engine::Collider> _collider;

@@ -153,28 +153,35 @@ public:
     PlayerList allMatchMainPlayers;
 
 private:
+    static int SkinIdOf(const PlayerEntity& player);
+    static int WeaponIdOf(const PlayerEntity& player);
+
     uint64_t NextEntityId() { return ++_runtime.entityId; }
-    std::shared_ptr<PlayerEntity> CreateSelf(int skinId, int weaponId, const MapTransformInfo& transform,
+    PlayerEntity& CreateSelf(int skinId, int weaponId, const MapTransformInfo& transform,
                                              const engine::Color& innerColor, const engine::Color& outColor);
 
     void InitMap(const SceneConfigItem& sceneConfig);
     void InitCells();
     void InitSelf(const MapInfo* mapInfo);
     void OnMapInfoLoaded(const MapInfo* mapInfo);
-    void InitRobots(const MapInfo& mapInfo);
+    void InitRobots(int robotCount);
 
+    ItemEntity& AddItem(std::shared_ptr<ItemEntity> item);
     void InitItem3(const MapInfo& mapInfo);
     void OnItemLoaded(ItemRenderObject* renderObject);
 
+    void AdvanceClock();
     void CheckExtraBuffs();
     void CheckPlayerRank();
-    void RewardKill(PlayerEntity& killer, PlayerEntity& deadPlayer);
+    void LowerBoxSupply();
 
     const std::vector<int>& EdgesToChooseFrom() const;
     void RetireEdge(int edge);
     void StartScale(int edge, float length);
     void DoMapScale();
     void CompleteScale();
+
+    engine::Vec3 CornerOfCell(int cellIndex) const;
 
     // Every character that the match has made, with the copies.
     PlayerList _allMatchPlayers;

@@ -78,7 +78,7 @@ private:
     int UpdateOrder() const override { return MANAGER_ORDER; }
 
     void UpdateMatch();
-    void CheckGameOver();
+    void CheckGameOver(const MatchEntity& match);
     void OnGameOver(bool isTimeOut, bool notResume);
 
     std::shared_ptr<MatchEntity> _matchEntity;
