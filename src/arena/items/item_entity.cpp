@@ -82,7 +82,8 @@ void ItemEntity::OnItemSlice(const std::vector<SlicePiece>& pieces) {
     const PlayerEntity* cutter = match.GetPlayer(hitter);
     for (const SlicePiece& piece : pieces) {
         const float share = piece.percent * runtime.curMassPercent;
-        ItemEntity* item = match.AddItemEntity(piece.node, runtime.config, FloorToInt(piece.percent * runtime.curHp), share);
+        ItemEntity* item =
+            match.AddItemEntity(piece.node, runtime.config, FloorToInt(piece.percent * runtime.curHp), share);
         if (!item) continue;
         item->runtime.lastHitter = hitter;
         item->runtime.protectTime = Time::Now() + PIECE_PROTECT_SECONDS;

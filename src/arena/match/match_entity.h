@@ -158,7 +158,7 @@ private:
 
     uint64_t NextEntityId() { return ++_runtime.entityId; }
     PlayerEntity& CreateSelf(int skinId, int weaponId, const MapTransformInfo& transform,
-                                             const engine::Color& innerColor, const engine::Color& outColor);
+                             const engine::Color& innerColor, const engine::Color& outColor);
 
     void InitMap(const SceneConfigItem& sceneConfig);
     void InitCells();

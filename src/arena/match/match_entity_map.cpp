@@ -96,7 +96,8 @@ void MatchEntity::DoMapScale() {
     _map.curEdgeValue = std::max(_map.curEdgeValue - _map.scaleStep, _map.scaleTarget);
     _map.scaling = _map.curEdgeValue > _map.scaleTarget;
     _map.mapSlicingRect.Set(_map.scaleIndex, _map.curEdgeValue);
-    Global::MapObjectManager()->UpdateMapScaleNoticePos(_map.scaleIndex, _map.mapRect[_map.scaleIndex] - _map.curEdgeValue);
+    Global::MapObjectManager()->UpdateMapScaleNoticePos(_map.scaleIndex,
+                                                        _map.mapRect[_map.scaleIndex] - _map.curEdgeValue);
 }
 
 void MatchEntity::CompleteScale() {

@@ -62,12 +62,13 @@ void RewardKill(PlayerEntity& killer, PlayerEntity& victim) {
 
     if (killer.IsSelf()) {
         ++victim.analysis.aiKillBySelf;
-        Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("pick", victim.Position(), "length", growth, "big", true));
+        Refresh(DefineUIName::UI_PLAYER_INFO,
+                UIParam::Require("pick", victim.Position(), "length", growth, "big", true));
     }
     if (victim.IsSelf()) ++killer.analysis.selfKillByAI;
     Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", killer.EntityId()));
-    Refresh(DefineUIName::UI_GAME_INFO,
-            UIParam::Require("action", EGameInfoAction::Kill, "killer", killer.EntityId(), "deader", victim.EntityId()));
+    Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer", killer.EntityId(),
+                                                         "deader", victim.EntityId()));
 }
 
 }  // namespace
@@ -167,8 +168,9 @@ void MatchEntity::LowerBoxSupply() {
 void MatchEntity::CreateHarmonics(PlayerEntity& player) {
     const MapTransformInfo pose{.pos = player.Position(), .rot = player.LocalRotation()};
     for (const Quat& rotation : HarmonicsRotation) {
-        PlayerEntity& copy = *CreatePlayer(SkinIdOf(player), WeaponIdOf(player), pose, DefineConstant::SELF_AREA_IN_COLOR,
-                                           DefineConstant::SELF_AREA_OUT_COLOR, {}, true);
+        PlayerEntity& copy =
+            *CreatePlayer(SkinIdOf(player), WeaponIdOf(player), pose, DefineConstant::SELF_AREA_IN_COLOR,
+                          DefineConstant::SELF_AREA_OUT_COLOR, {}, true);
         copy.InitAsHormonic();
         copy.harmonic.owner = player.EntityId();
         copy.harmonic.rotation = rotation;

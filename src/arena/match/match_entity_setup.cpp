@@ -51,7 +51,8 @@ void GetRobotSkinOrWeaponId(int& id, std::vector<int>& list) {
 int DressedRobotCount(int robotCount) {
     const GameDataManager& data = *Global::GameDataManager();
     if (!data.NewerProtect()) return robotCount;
-    const float share = Clamp01(static_cast<float>(data.MatchCount()) * DRESSED_SHARE_PER_MATCH + DRESSED_SHARE_AT_FIRST);
+    const float share =
+        Clamp01(static_cast<float>(data.MatchCount()) * DRESSED_SHARE_PER_MATCH + DRESSED_SHARE_AT_FIRST);
     return TruncateToInt(share * static_cast<float>(robotCount));
 }
 
@@ -67,7 +68,8 @@ int TakeDifficulty(std::vector<RobotInfo>& difficulties) {
 void MatchEntity::InitMatch(const SceneConfigItem* sceneConfig, const std::vector<int>& boxes) {
     _runtime.entityId = 0;
     _property.battleType = sceneConfig ? sceneConfig->BattleType() : EBattleType::Normal;
-    _runtime.remainTime = BattleType() == EBattleType::EatChicken ? MatchRuntimeComponent::NEVER : BattleData::MatchTime();
+    _runtime.remainTime =
+        BattleType() == EBattleType::EatChicken ? MatchRuntimeComponent::NEVER : BattleData::MatchTime();
     _property.boxes.clear();
     for (const int box : boxes) {
         if (std::ranges::count(_property.boxes, box) == 0) _property.boxes.push_back(box);
@@ -122,7 +124,8 @@ std::shared_ptr<PlayerEntity> MatchEntity::CreatePlayer(int playerId, int weapon
     if (!isHarmonic) allMatchMainPlayers.push_back(player);
 
     if (callback) {
-        player->SetResourceLoadCallback([callback](BaseEntity& loaded) { callback(static_cast<PlayerEntity&>(loaded)); });
+        player->SetResourceLoadCallback(
+            [callback](BaseEntity& loaded) { callback(static_cast<PlayerEntity&>(loaded)); });
     }
     player->LoadResource<PlayerRenderObject>();
     return player;
@@ -191,7 +194,8 @@ void MatchEntity::StartMatch() {
 
 void MatchEntity::ExitMatch() {
     framework::DynamicCombiner::ReleaseTexture(_itemTextures);
-    for (auto player = _allMatchPlayers.rbegin(); player != _allMatchPlayers.rend(); ++player) (*player)->OnPlayerExit();
+    for (auto player = _allMatchPlayers.rbegin(); player != _allMatchPlayers.rend(); ++player)
+        (*player)->OnPlayerExit();
     Global::SetLocalPlayer(nullptr);
 }
 
@@ -208,7 +212,8 @@ void MatchEntity::ResumeSelf(int skinId, int weaponId) {
 
     Vec3 pos{old->Position().x, 0, old->Position().z};
     if (!IsInMapArea(pos)) pos = GetInMapRandomPos();
-    PlayerEntity& self = CreateSelf(skinId, weaponId, {.pos = pos}, old->render.innerAreaColor, old->render.outAreaColor);
+    PlayerEntity& self =
+        CreateSelf(skinId, weaponId, {.pos = pos}, old->render.innerAreaColor, old->render.outAreaColor);
     // The id that it was made with would hold its cell for good.
     RemoveItemInCell(ConvertToCellIndex(pos), self.EntityId());
     self.SetEntityId(old->EntityId());

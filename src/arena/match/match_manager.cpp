@@ -89,7 +89,8 @@ void MatchManager::PrepareMatch(std::vector<int> extraBuffs) {
     Show(DefineUIName::UI_GAME_PREPARE);
     _matchEntity->PrepareNormalMatch(std::move(extraBuffs));
     Show(DefineUIName::UI_PLAYER_INFO, UIParam::Require("players", _matchEntity->alivePlayerEntities));
-    Show(DefineUIName::UI_JOYSTICK, UIParam::Require("enableFollow", Global::GameDataManager()->EnableFollowJoystick()));
+    Show(DefineUIName::UI_JOYSTICK,
+         UIParam::Require("enableFollow", Global::GameDataManager()->EnableFollowJoystick()));
 }
 
 void MatchManager::StartAddExtraBuff() {
