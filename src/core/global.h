@@ -91,6 +91,8 @@ public:
     static void UnlockSevenDayRewrad(int index);
     // The row of the scene table that the player has chosen to fight in.
     static int CurSelectedSceneId();
+    // Builds that arena afresh, as the backdrop of the home screen.
+    static void InitCurSelectedBattle();
     // Leaves a screen for the gacha if that is due, and otherwise for the home window with `param`.
     static void CheckGachaState(std::string_view endView, std::optional<framework::UIParam> param);
 

@@ -1,3 +1,4 @@
+#include "arena/match/match_manager.h"
 #include "config/arena/scene_unlock_config.h"
 #include "config/config_manager.h"
 #include "config/constants/define_ui_name.h"
@@ -44,6 +45,10 @@ void Global::UnlockSevenDayRewrad(int index) {
 int Global::CurSelectedSceneId() {
     const auto* card = ConfigManager()->SceneUnlockConfig().GetItem(GameDataManager()->CurSelectSceneIndex());
     return card ? card->sceneId : KnownRow::FALLBACK_ARENA_SCENE;
+}
+
+void Global::InitCurSelectedBattle() {
+    MatchManager()->InitMatch(CurSelectedSceneId(), GameDataManager()->GetUnlockBoxes());
 }
 
 void Global::CheckGachaState(std::string_view endView, OptionalParam param) {

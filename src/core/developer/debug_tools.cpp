@@ -1,6 +1,7 @@
 #include "core/developer/debug_tools.h"
 
 #include "arena/character/player_entity.h"
+#include "arena/match/match_manager.h"
 #include "config/known_row.h"
 #include "config/locallization_system.h"
 #include "core/global.h"
@@ -94,6 +95,7 @@ void DebugTools::DrawWealthRow(Gui& gui) {
 
 void DebugTools::DrawProgressRow(Gui& gui) {
     BeginRow(gui, 400, BELOW_TOGGLE);
+    if (Pressed(gui, "GameOver")) Global::MatchManager()->GameOver();
     if (Pressed(gui, Say("关闭广告", "No ads"))) Global::SDKManager()->CloseAd = !Global::SDKManager()->CloseAd;
     if (Pressed(gui, Say("开放关卡", "Chapters")))
         Global::GameDataManager()->SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "arena/match/battle_data.h"
+#include "arena/match/match_manager.h"
 #include "arena/robots/ai_manager.h"
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
@@ -75,6 +76,7 @@ void GlobalRoot::AddManager(Handle<Manager>& slot, std::string_view name) {
 // In the order of `Managers`, which is also the order in which they update and hear of the focus.
 void GlobalRoot::AddManagers() {
     Managers& all = Use<Managers>();
+    AddManager(all.match, "MatchManager");
     AddManager(all.mapObjects, "MapObjectManager");
     AddManager(all.config, "ConfigManager");
     AddManager(all.ai, "AIManager");
@@ -167,6 +169,7 @@ void GlobalRoot::OnSdksReady() {
 }
 
 void GlobalRoot::OnMainSceneLoaded() {
+    Global::InitCurSelectedBattle();
     Global::StartUp().IsMainSceneReached = true;
 }
 
