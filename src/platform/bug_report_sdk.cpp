@@ -23,7 +23,7 @@ void VendorBugReportSdk::Initialize(const game::ChannelConfigItem& config, const
     ICrashReporter& reporter = *engine::Use<Vendors>().crashReporter;
     if (framework::Setting::Config().innerTest) reporter.SetDebugMode(true);
     reporter.Configure({.channel = config.channelMark,
-                        .version = game::Global::GameVersion(),
+                        .version = Global::GameVersion(),
                         .user = Global::GameDataManager()->UserId(),
                         .delaySeconds = 0});
     reporter.Start(config.crashReportAppId);

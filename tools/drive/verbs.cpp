@@ -14,6 +14,7 @@ Verbs AllVerbs() {
     AddRunVerbs(verbs);
     AddStartVerbs(verbs);
     AddPlayVerbs(verbs);
+    AddVideoVerbs(verbs);
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);
     return verbs;

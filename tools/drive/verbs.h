@@ -45,6 +45,7 @@ using Verbs = std::vector<Verb>;
 void AddRunVerbs(Verbs& verbs);
 void AddStartVerbs(Verbs& verbs);
 void AddPlayVerbs(Verbs& verbs);
+void AddVideoVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
 

@@ -12,6 +12,7 @@
 #include "framework/settings/setting.h"
 #include "framework/util.h"
 #include "platform/permission_sdk.h"
+#include "platform/real_name/anti_addiction_sdk.h"
 
 namespace game {
 
@@ -33,6 +34,12 @@ void FadeTo(Image* logo, float alpha) {
     Util::SetActive(logo, true);
     KillTweens(*logo);
     TweenAlpha(*logo, alpha, FADE_SECONDS);
+}
+
+void StartRealNameCheck() {
+    using sdk::AntiAddictionSDK;
+    AntiAddictionSDK::Instance()->RealNameAuth(AntiAddictionSDK::GetAddtictionUserId(),
+                                               [] { Global::StartUp().IsRealNameAuth = true; });
 }
 
 }  // namespace
@@ -88,6 +95,9 @@ Routine UILogo::CoShow() {
 
     Util::SetActive(_panelLoading, true);
     co_await Seconds{LOADING_SECONDS};
+
+    StartRealNameCheck();
+    while (!Global::StartUp().IsRealNameAuth) co_await NextFrame{};
 
     Util::SetActive(_progressBar, false);
     Util::SetActive(_btnGameStart, true);

@@ -32,7 +32,7 @@ DawnMothAnalysisData::DawnMothAnalysisData(const game::ChannelConfigItem& config
                         {"user_register_time", player.UserCreateTime()},
                         {"channel_id", config.channelMark},
                         {"game_id", config.game_id},
-                        {"game_version", game::Global::GameVersion()},
+                        {"game_version", Global::GameVersion()},
                         {"device_model", DeviceModel(device.GetDeviceInfo())},
                         {"category", "event"},
                         {"device_id", device.DeviceId()},

@@ -26,9 +26,8 @@ std::string FrostkoiAnalysisSdk::GenerateMD5(std::string_view txt) {
 void FrostkoiAnalysisSdk::Initialize(const game::ChannelConfigItem& config, const std::string& mark) {
     _postUrl = ServiceUrl(ServiceKey::EVENT_LOG_URL, EVENT_PATH);
     _frostkoiData.emplace(mark);
-    _frostkoiData->InitData(config.channelMark, GAME_ID, game::Global::GameVersion(),
-                            framework::DeviceHelper::GetDeviceId(), InitDeviceModel(),
-                            framework::Setting::ServiceValue(ServiceKey::EVENT_LOG_SECRET));
+    _frostkoiData->InitData(config.channelMark, GAME_ID, Global::GameVersion(), framework::DeviceHelper::GetDeviceId(),
+                            InitDeviceModel(), framework::Setting::ServiceValue(ServiceKey::EVENT_LOG_SECRET));
     _isInitialized = true;
 }
 

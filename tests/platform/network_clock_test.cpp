@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/network.h"
+#include "framework/settings/setting.h"
+#include "platform/clock/ntp_mgr.h"
+#include "platform/real_name/anti_addiction_sdk.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace sdk;
+using framework::DateTime;
+using framework::Setting;
+
+// 1 January 2024, 00:00 UTC.
+constexpr int64_t NEW_YEAR = 1704067200;
+constexpr int64_t CLOUD_TIME = NEW_YEAR + 5000;
+
+// Half a second into the new year.
+Bytes SntpReply() {
+    Bytes reply(40);
+    reply.insert(reply.end(), {0xE9, 0x3C, 0x7F, 0x00, 0x80, 0, 0, 0});
+    return reply;
+}
+
+class NetworkClockTest : public EngineTest {
+protected:
+    void Connect(Bytes sntpReply, std::string cloudReply, bool trustsCloud = true) {
+        Restart();
+        sntp.emplace([sntpReply](ByteView request) {
+            EXPECT_EQ(request.size(), 48u);
+            EXPECT_EQ(request[0], 0x1B);
+            return sntpReply;
+        });
+        cloud.Reply("/v1/now", std::move(cloudReply));
+        if (trustsCloud) Use<Network>().SetTrustedCertificates(cloud.CertificatePem());
+        Setting::Override("sntpHost", LoopbackUdpServer::HOST);
+        Setting::Override("sntpPort", std::to_string(sntp->Port()));
+        Setting::Override("cloudTimeUrl", cloud.Url());
+    }
+
+    static bool Synchronize() {
+        std::optional<bool> result;
+        Ntp().DoSyncSessionDirect([&](bool ok) { result = ok; });
+        return result.value();
+    }
+
+    static NTPMgr& Ntp() { return *NTPMgr::Instance(); }
+
+    const std::string goodCloudReply = fmt::format(" {{\"CurrentTime\":{}}}\n", CLOUD_TIME);
+    std::optional<LoopbackUdpServer> sntp;
+    LoopbackServer cloud{LoopbackServer::Security::SelfSigned};
+};
+
+TEST_F(NetworkClockTest, OnceSetItIgnoresTheDevicesClockAndLaterFailures) {
+    Connect(SntpReply(), "error");
+    ASSERT_TRUE(Synchronize());
+    EXPECT_EQ(Ntp().GetCurNTPDateTime(), DateTime(2024, 1, 1).AddSeconds(0.5));
+    EXPECT_TRUE(cloud.Requests().empty());
+
+    clock->Advance(-9999);
+    clock->SetUtcOffset(8 * 3600);
+    RunFor(3);
+    Setting::Override("sntpHost", "");
+    EXPECT_FALSE(Synchronize());
+    EXPECT_EQ(Ntp().GetCurNTPTimeStampSec(), NEW_YEAR + 3);
+    EXPECT_EQ(Ntp().GetNTPDateTimeLocalZone(), DateTime(2024, 1, 1, 8, 0, 3));
+    EXPECT_EQ(Ntp().GetNTPDateTimeLocalZoneAmSpanStr(), "15:59:56");
+}
+
+TEST_F(NetworkClockTest, AShortOrTimelessPacketFallsBackToTheWeb) {
+    for (const Bytes& packet : {Bytes(47, 0xE9), Bytes(48, 0)}) {
+        Connect(packet, goodCloudReply);
+        EXPECT_TRUE(Synchronize());
+        EXPECT_EQ(Ntp().GetCurNTPTimeStampSec(), CLOUD_TIME);
+    }
+    const ReceivedRequest request = cloud.Requests().at(0);
+    EXPECT_EQ(request.version, "HTTP/1.0");
+    EXPECT_EQ(request.headers.at("user-agent"), NTPMgr::DefaultUserAgent);
+}
+
+TEST_F(NetworkClockTest, WithoutAGoodAnswerItReadsTheDevice) {
+    for (const char* reply : {"", "error", "<html>", "[1]", R"({"CurrentTime":0})", R"({"CurrentTime":"soon"})"}) {
+        Connect(Bytes(1), reply);
+        EXPECT_FALSE(Synchronize()) << reply;
+        EXPECT_EQ(Ntp().GetNTPDateTimeLocalZone(), DateTime::Now());
+    }
+    Connect(Bytes(1), goodCloudReply, false);
+    EXPECT_FALSE(Synchronize());
+
+    Restart();
+    EXPECT_FALSE(Synchronize());
+    EXPECT_EQ(Use<Network>().ConnectionCount(), 0);
+}
+
+TEST_F(NetworkClockTest, LocalTimeHasTheOffsetOfItsOwnInstant) {
+    struct SummerTimeSince2024 : ManualClock {
+        int UtcOffset(double unixSeconds) const override { return unixSeconds >= NEW_YEAR ? 7200 : 3600; }
+    };
+    settings.clock = std::make_shared<SummerTimeSince2024>();
+    Connect(SntpReply(), "");
+    ASSERT_TRUE(Synchronize());
+    EXPECT_EQ(Ntp().GetNTPDateTimeLocalZone().Hour(), 2);
+    EXPECT_EQ(AntiAddictionSDK::ConvertTimeStampToDateTime(NEW_YEAR * 1000), DateTime(2024, 1, 1, 2));
+    EXPECT_EQ(AntiAddictionSDK::ConvertTimeStampToDateTime((NEW_YEAR - 3600) * 1000), DateTime(2024, 1, 1, 0));
+}
+
+TEST_F(NetworkClockTest, TheHeartbeatReportsEveryTwentySeconds) {
+    Connect(SntpReply(), "");
+    std::vector<int64_t> beats;
+    Ntp().AddHearbeatCallBack([&](int64_t time) { beats.push_back(time); });
+    Use<Network>().SetReachable(false);
+    RunFor(25);
+    Ntp().StartHearbeat();
+    RunFor(19.5f);
+    EXPECT_TRUE(beats.empty());
+    RunFor(1);
+    Use<Network>().SetReachable(true);
+    RunFor(20);
+    ASSERT_TRUE(WaitUntil([&] { return beats.size() == 2; }));
+    EXPECT_THAT(beats, testing::ElementsAre(0, NEW_YEAR));
+}
+
+}  // namespace
+}  // namespace test
