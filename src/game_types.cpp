@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "arena/arena_types.h"
 #include "core/core_types.h"
 #include "framework/framework_types.h"
 #include "home/home_types.h"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
     framework::RegisterFrameworkTypes(types);
     RegisterCoreTypes(types);
+    RegisterArenaTypes(types);
     RegisterHomeTypes(types);
 }
 

@@ -8,15 +8,14 @@
 #include "arena/robots/ai_manager.h"
 #include "arena/states/player_state_machine.h"
 #include "config/config_manager.h"
-#include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_constant.h"
 #include "config/constants/define_ui_name.h"
+#include "core/first_match_guide.h"
 #include "core/global.h"
 #include "core/world/map_object_manager.h"
 #include "data/game_data_manager.h"
 #include "framework/settings/setting.h"
 #include "framework/windows/ui_manager.h"
-#include "platform/sdk_manager.h"
 
 namespace game {
 
@@ -39,13 +38,6 @@ int ScoreOf(const PlayerEntity& player) {
     const int rankScore = std::max(0, MatchManager::CalculateRankScore(player.runtime.rank));
     const int killScore = player.analysis.killPlayerCount * DefineConstant::KILL_PLAYER_SCORE;
     return TruncateToInt(player.analysis.itemScore + static_cast<float>(killScore) + static_cast<float>(rankScore));
-}
-
-void AdvanceFirstMatchGuide() {
-    GameDataManager& data = *Global::GameDataManager();
-    if (data.GuideStep() != static_cast<int>(sdk::GuideStep::OnGameStartClick)) return;
-    data.FinishGuide(1);
-    Global::SDKManager()->SendEvent(DefineAnalysisEventId::GAME_LOST, {{"step", NameOf(sdk::GuideStep::GameEnd)}});
 }
 
 }  // namespace
@@ -149,7 +141,7 @@ void MatchManager::OnGameOver(bool isTimeOut, bool notResume) {
     Hide(DefineUIName::UI_GAME_BUFF);
     Show(DefineUIName::UI_GAME_OVER, UIParam::Require("score", score, "timeout", isTimeOut, "win", win, "delay",
                                                       !isTimeOut && !notResume, "matchTime", TruncateToInt(time)));
-    AdvanceFirstMatchGuide();
+    AdvanceFirstMatchGuide(sdk::GuideStep::OnGameStartClick, sdk::GuideStep::GameEnd);
 }
 
 int MatchManager::CalculateRankScore(int rank) {

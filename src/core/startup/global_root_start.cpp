@@ -8,6 +8,7 @@
 #include "config/constants/define_effect_name.h"
 #include "config/constants/define_resource_path.h"
 #include "config/constants/define_shader_name.h"
+#include "config/constants/define_ui_name.h"
 #include "config/general/channel_config.h"
 #include "config/general/global_config.h"
 #include "config/known_row.h"
@@ -165,6 +166,7 @@ void GlobalRoot::OnSdksReady() {
     services.SendEvent(DefineAnalysisEventId::GAME_LOGIN);
     services.SendEvent(DefineAnalysisEventId::GAME_UID, Global::DeviceManager()->DeviceIdfa());
     services.Login();
+    Global::UIManager()->SendEvent(EUIOption::Show, DefineUIName::UI_GAME_NOTICE);
     Global::SceneManager()->LoadScene(DefineSceneName::GAME_MAIN, Bind(this, &GlobalRoot::OnMainSceneLoaded), {}, {});
 }
 

@@ -38,7 +38,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckStartUpWindows, false},
 
-    {CheckArenaWindows, false},
+    {CheckArenaWindows, true},
 
     {CheckStageWindows, false},
 
