@@ -172,6 +172,8 @@ void GlobalRoot::OnSdksReady() {
 
 void GlobalRoot::OnMainSceneLoaded() {
     Global::InitCurSelectedBattle();
+    Global::UIManager()->SendEvent(EUIOption::Show, DefineUIName::UI_GAME_START,
+                                   UIParam::Require("first", Global::GameDataManager()->MatchCount() <= 0));
     Global::StartUp().IsMainSceneReached = true;
 }
 
