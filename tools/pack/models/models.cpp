@@ -94,8 +94,7 @@ private:
         if (!face.color) origin.Fail("a part has no colour");
         const size_t first = mesh.positions.size(), end = first + face.corners.size();
         mesh.positions.insert(mesh.positions.end(), face.corners.begin(), face.corners.end());
-        // What faces up is shown in its own colour.
-        mesh.normals.resize(end, face.glows ? UP : face.Normal());
+        mesh.normals.resize(end, Normalized(Lerp(face.Normal(), UP, face.glow)));
         const Color shade{face.shade, face.shade, face.shade};
         mesh.colors.resize(end, (_palette ? shade : shade * *face.color).Packed());
         if (_palette) mesh.uvs.resize(end, _palette->PlaceOf(*face.color, origin));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/random_source.h"
 #include "pack/models/shapes.h"
 
@@ -52,6 +54,13 @@ void PaintPatch(Solid& solid, const Value& patch) {
     }
 }
 
+float TakeGlow(Value& part) {
+    const Value glow = part.Take("glow");
+    if (glow.IsNull()) return 0;
+    const bool isFlag = glow.AsText() == "true" || glow.AsText() == "false";
+    return isFlag ? static_cast<float>(glow.AsBool()) : glow.AsFloat();
+}
+
 void Paint(Solid& solid, Value& part, int seed) {
     PaintPattern(solid, part.Take("bands"), [](const Face& face) { return face.band; });
     PaintPattern(solid, part.Take("stripes"), [](const Face& face) { return face.stripe; });
@@ -61,10 +70,10 @@ void Paint(Solid& solid, Value& part, int seed) {
 
     const float shade = TakeFloat(part, "shade", 1);
     const float mottle = TakeFloat(part, "mottle", 0);
-    const bool glows = TakeFlag(part, "glow");
+    const float glow = TakeGlow(part);
     for (Face& face : solid) {
         face.shade *= shade * (1 - RandomAt(face.Center(), seed).Range(0.0f, mottle));
-        face.glows |= glows;
+        face.glow = std::max(face.glow, glow);
     }
 }
 

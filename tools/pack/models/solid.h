@@ -17,7 +17,8 @@ struct Face {
     // The innermost part that gives one decides.
     std::optional<engine::Color> color;
     float shade = 1;
-    bool glows = false;
+    // How far, from 0 to 1, it is lit as if it faced up, where it shows its own colour.
+    float glow = 0;
     // The node that it follows, and in whose space it lies. Empty for the mesh's own.
     std::string bone;
 
