@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "arena/match/match_manager.h"
+#include "core/global.h"
 #include "drive/paths.h"
 #include "engine/assets/prefab.h"
 #include "engine/host/display.h"
@@ -132,9 +134,11 @@ TEST_F(ScriptTest, AProfileKeepsItsSaveAndItsClock) {
     EXPECT_NEAR(Time::WallClock(), ManualClock::DEFAULT_START + 4000, 0.1);
 }
 
-// Every node's pose and text, and the next random number, after some aimless play on a new profile.
+// Every node's pose and text, and the next random number, after an aimless match on a new profile.
 std::vector<std::string> StateAfterPlaying(uint64_t seed) {
     drive::Driver driver({.seed = seed});
+    driver.Run("enter");
+    game::Global::MatchManager()->PrepareMatch();
     driver.Run("wait 8\n press 0.5 0.2\n move 0.7 0.4 1\n release\n away 600\n wait 8");
     std::vector<std::string> state = drive::ListNodes();
     state.push_back(fmt::format("{} {}", Random::Value(), Time::WallClock()));

@@ -3,9 +3,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/global.h"
+#include "data/game_data_manager.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/prefab.h"
 #include "engine/base/strings.h"
+#include "game_start.h"
 #include "pack/yaml.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
@@ -141,6 +144,25 @@ TEST_F(ProgramTest, PlaysWithoutSoundRefusesASecondCopyAndEndsCleanlyOnASignal) 
         EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Output();
         EXPECT_THAT(game.Output(), testing::Not(HasSubstr("[exception]")));
     }
+}
+
+TEST_F(ProgramTest, ASignalLeavesASaveThatTheNextStartCarriesOn) {
+    const std::string profile = JoinPath(dataFolder.Path(), "anvil-arena");
+    ChildProcess game = Launch();
+    // The click is on the consent. Only the platform services write this file, and they start
+    // after the login has been counted, which nothing saves by itself for another ten seconds.
+    ASSERT_TRUE(Eventually([&] {
+        OnWindow({"windowmove", "0", "0", "windowsize", "270", "480", "mousemove", "186", "317", "click", "1"});
+        return fs::exists(JoinPath(profile, "Frostkoi_Analysis_Data.txt"));
+    })) << game.Output();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), EXIT_SUCCESS) << game.Output();
+
+    settings.dataFolder = profile;
+    Restart();
+    game::StartGame();
+    ASSERT_TRUE(RunUntil([] { return game::Global::StartUp().IsMainSceneReached; }));
+    EXPECT_EQ(game::Global::GameDataManager()->LoginTimes(), 2);
 }
 
 TEST_F(ProgramTest, SaysWhyItCannotStart) {

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls/button.h"
 #include "framework/settings/setting.h"
 #include "game_start.h"
 #include "game_types.h"
@@ -160,8 +161,11 @@ void Driver::Tap(std::string_view path) {
             throw StepError(fmt::format("{} is covered by {}", path, coverPath));
         }
     }
-    Use<Input>().Press(CenterOf(Until(path)));
+    const Handle<Node> control = &Until(path);
+    Use<Input>().Press(CenterOf(*control));
     Tick(TAP_TICKS);
+    // In a pop-up that is still springing in, it would slip out from under the finger.
+    if (control && control->Get<Button>() && IsVisible(*control)) Use<Input>().Move(CenterOf(*control));
     Use<Input>().Release();
     Tick(TAP_TICKS);
 }

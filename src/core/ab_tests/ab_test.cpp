@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "config/arena/scene_config.h"
 #include "config/config_manager.h"
 #include "config/general/ab_test_config.h"
 #include "core/global.h"
@@ -17,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr int CLOSED = 1;
-constexpr const char* COMPARE_SCENE_TABLE = "data/configs/sceneconfig_compare.bytes";
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void BattleTimeABTest::Init(const AbtestConfigItem* item, bool isOldUser, Action
     const EABTest stored = data.BattleTimeABTest();
     if (Settle(item, isOldUser, stored, stored == EABTest::None)) data.SetBattleTimeABTest(testVal);
     if (testVal == EABTest::TestB) {
-        Global::ConfigManager()->ReloadLoadSceneConfig(COMPARE_SCENE_TABLE, std::move(callback));
+        Global::ConfigManager()->ReloadLoadSceneConfig(TablePath(SceneConfig::COMPARE_NAME), std::move(callback));
     } else {
         callback();
     }

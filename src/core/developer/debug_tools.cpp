@@ -101,15 +101,14 @@ void DebugTools::DrawProgressRow(Gui& gui) {
         Global::GameDataManager()->SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);
     gui.Label(Say("角色ID：", "Hero id:"));
     gui.TextField(_roleID, FIELD_SIZE);
-    if (Pressed(gui, Say("新角色", "New hero"))) UnlockRole();
+    if (Pressed(gui, Say("新角色", "New hero"))) UnlockRole(_roleID);
     if (Pressed(gui, Say("新武器", "New blade"))) Global::GameDataManager()->GM_UnlockWeapon();
 }
 
-// The one that is asked for, or else the next one; and then one more.
-void DebugTools::UnlockRole() const {
+void DebugTools::UnlockRole(std::string_view roleId) {
     GameDataManager& data = *Global::GameDataManager();
-    const std::optional<int> id = ParseInt(_roleID);
-    if (!id && !_roleID.empty()) return;
+    const std::optional<int> id = ParseInt(roleId);
+    if (!id && !roleId.empty()) return;
     id ? data.UnlockedRole(*id) : data.GM_UnlockSkin();
     data.GM_UnlockSkin();
 }

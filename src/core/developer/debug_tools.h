@@ -16,12 +16,13 @@ public:
     void ReverseDraw() { _draw = !_draw; }
     // 0 unless the field holds a whole number.
     int ItemId() const;
+    // Unlocks the character with that id, or the next one for an empty text, and then one more.
+    static void UnlockRole(std::string_view roleId);
 
 private:
     void DrawItemRow(engine::Gui& gui);
     void DrawWealthRow(engine::Gui& gui);
     void DrawProgressRow(engine::Gui& gui);
-    void UnlockRole() const;
 
     std::string _txtItemId = "1";
     std::string _txtGold = "999";

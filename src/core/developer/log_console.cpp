@@ -26,7 +26,7 @@ void LogConsole::Awake() {
 
 void LogConsole::Append(LogLevel level, std::string_view text) {
     const std::lock_guard lock(_mutex);
-    _lines += fmt::format("{} {}\n", level == LogLevel::Info ? "·" : "!", text.substr(0, MAX_BYTES / 4));
+    _lines += fmt::format("{}{}\n", level == LogLevel::Info ? "" : "! ", text.substr(0, MAX_BYTES / 4));
     while (_lines.size() > MAX_BYTES) _lines.erase(0, _lines.find('\n') + 1);
     _hasNewLines = true;
 }

@@ -1,8 +1,7 @@
 #include "core/windows/ui_connecting.h"
 
-#include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
-#include "config/general/language_config.h"
+#include "core/game_text.h"
 #include "core/global.h"
 #include "data/game_data_manager.h"
 #include "platform/sdk_manager.h"
@@ -14,9 +13,9 @@ using framework::Util;
 
 namespace {
 
-constexpr int TEXT_NET_ERROR = 200001;
-constexpr int TEXT_TIME_ERROR = 200002;
-constexpr int TEXT_NICE_TRY = 200003;
+constexpr GameText NET_ERROR = {200001, "貌似你没有网络啊亲，稍后连上网络再回来玩吧，等你哟~~~"};
+constexpr GameText TIME_ERROR = {200002, "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"};
+constexpr GameText NICE_TRY = {200003, "机智"};
 
 }  // namespace
 
@@ -26,14 +25,10 @@ void UIConnecting::AwakeImpl() {
 }
 
 void UIConnecting::InitStaticLanguage() {
-    const LanguageConfig& texts = Global::ConfigManager()->LanguageConfig();
-    Util::SetText(_wndNetError, "img_dlg/txt_netError",
-                  texts.GetValue(TEXT_NET_ERROR, "貌似你没有网络啊亲，稍后连上网络再回来玩吧，等你哟~~~"));
+    NET_ERROR.ShowAt(_wndNetError, "img_dlg/txt_netError");
     Util::SetText(_wndNetError, "txt_netErrorTips", "");
-    Util::SetText(_wndTimeError, "img_dlg/txt_timeError",
-                  texts.GetValue(TEXT_TIME_ERROR,
-                                 "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"));
-    Util::SetText(_wndTimeError, "txt_jizhi", texts.GetValue(TEXT_NICE_TRY, "机智"));
+    TIME_ERROR.ShowAt(_wndTimeError, "img_dlg/txt_timeError");
+    NICE_TRY.ShowAt(_wndTimeError, "txt_jizhi");
 }
 
 void UIConnecting::OnShow() {

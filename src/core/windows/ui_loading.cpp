@@ -1,8 +1,6 @@
 #include "core/windows/ui_loading.h"
 
-#include "config/config_manager.h"
-#include "config/general/language_config.h"
-#include "core/global.h"
+#include "core/game_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 
@@ -13,8 +11,8 @@ using framework::Util;
 
 namespace {
 
-constexpr int TEXT_LOADING = 180074;
-constexpr int TEXT_TIP_TITLE = 180110;
+constexpr GameText LOADING = {180074, "LOADING..."};
+constexpr GameText TIP_TITLE = {180110, "提示"};
 
 }  // namespace
 
@@ -27,9 +25,8 @@ void UILoading::AwakeImpl() {
 }
 
 void UILoading::InitStaticLanguage() {
-    const LanguageConfig& texts = Global::ConfigManager()->LanguageConfig();
-    Util::SetText(_panelNormal, "txt_tips", texts.GetValue(TEXT_LOADING, "LOADING..."));
-    Util::SetText(_panelEnter, "txt_notice_title", texts.GetValue(TEXT_TIP_TITLE, "提示"));
+    LOADING.ShowAt(_panelNormal, "txt_tips");
+    TIP_TITLE.ShowAt(_panelEnter, "txt_notice_title");
 }
 
 void UILoading::OnShow() {
