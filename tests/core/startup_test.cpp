@@ -20,8 +20,8 @@
 #include "support/analytics_recorder.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
-#include "support/table_rows.h"
 #include "support/loopback_server.h"
+#include "support/table_rows.h"
 
 using namespace engine;
 using namespace game;
@@ -47,7 +47,8 @@ TEST_F(LauncherTest, TheProcessorDecidesTheFrameRate) {
 TEST_F(StartUpTest, NothingRunsBeforeTheConsentAndRefusingOnlyShowsAHint) {
     test::LoopbackServer server;
     driver.options.settings["remoteConfigUrl"] = server.Url();
-    driver.Run("tap Btn_disagree\n wait 0.8\n tap Btn_disagree\n until PrivacyPolicy/tip 0\n gone PrivacyPolicy/tip 0.4");
+    driver.Run(
+        "tap Btn_disagree\n wait 0.8\n tap Btn_disagree\n until PrivacyPolicy/tip 0\n gone PrivacyPolicy/tip 0.4");
     driver.Run("wait 20\n away 600\n until Btn_agree 0");
     EXPECT_FALSE(Global::ConfigManager());
     EXPECT_FALSE(Global::SDKManager());
@@ -136,7 +137,8 @@ TEST_F(StartUpTest, EachAbsenceIsMeasuredFromItsOwnLossOfFocus) {
     Enter();
     MatchManager& arena = *Global::MatchManager();
     arena.PrepareMatch();
-    ASSERT_TRUE(driver.WaitFor([] { return drive::FindVisible("ui_game_info") && Global::MatchManager()->Match()->IsStart(); }));
+    ASSERT_TRUE(driver.WaitFor(
+        [] { return drive::FindVisible("ui_game_info") && Global::MatchManager()->Match()->IsStart(); }));
     // A match ends after two minutes away.
     driver.Run("away 119\n away 119\n wait 5\n gone ui_game_over 0\n away 120\n until ui_game_over 10");
 }

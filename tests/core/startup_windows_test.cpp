@@ -87,7 +87,8 @@ TEST_F(StartUpWindowsTest, TwoTapsWithinFifteenSecondsClearTheScreenForARecordin
     Open(DefineUIName::UI_TEST_RECORD);
     // This one sorts higher, and the button still comes out on top.
     Open(DefineUIName::UI_LOADING);
-    driver.Run("tap ui_test_record/btn_click\n wait 15.1\n tap ui_test_record/btn_click\n wait 14\n until ui_loading 0");
+    driver.Run(
+        "tap ui_test_record/btn_click\n wait 15.1\n tap ui_test_record/btn_click\n wait 14\n until ui_loading 0");
     driver.Run("tap ui_test_record/btn_click\n gone ui_loading 0\n gone ui_test_record 0");
 }
 

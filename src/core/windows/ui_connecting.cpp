@@ -14,7 +14,8 @@ using framework::Util;
 namespace {
 
 constexpr GameText NET_ERROR = {200001, "貌似你没有网络啊亲，稍后连上网络再回来玩吧，等你哟~~~"};
-constexpr GameText TIME_ERROR = {200002, "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"};
+constexpr GameText TIME_ERROR = {200002,
+                                 "大佬，我猜你似乎大概也许可能是修改了系统时间，没用的，快改回去吧（手动滑稽）"};
 constexpr GameText NICE_TRY = {200003, "机智"};
 
 }  // namespace
