@@ -1,10 +1,13 @@
 #include "home/home_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "home/selection/ui_select_battle.h"
+#include "home/selection/ui_select_chapter.h"
 #include "home/start/ui_game_start.h"
 #include "home/windows/ui_game_guide.h"
 #include "home/windows/ui_game_notice.h"
 #include "home/windows/ui_game_setting.h"
+#include "home/windows/ui_seven_day.h"
 
 namespace game {
 
@@ -13,6 +16,9 @@ void RegisterHomeTypes(engine::TypeRegistry& types) {
     types.AddComponent<UIGameNotice>("UIGameNotice");
     types.AddComponent<UIGameSetting>("UIGameSetting");
     types.AddComponent<UIGameStart>("UIGameStart");
+    types.AddComponent<UISelectBattle>("UISelectBattle");
+    types.AddComponent<UISelectChapter>("UISelectChapter");
+    types.AddComponent<UISevenDay>("UISevenDay");
 }
 
 }  // namespace game

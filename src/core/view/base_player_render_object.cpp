@@ -147,10 +147,18 @@ Vec3 BasePlayerRenderObject::WeaponForward() const {
 void BasePlayerRenderObject::Wear(Node& attachment) {
     SetAttachMent(attachment);
     if (auto* renderer = attachment.GetInChildren<Renderer>()) renderer->SetMaterial(Material());
-    Node* head = GetNode().FindDescendant(HEAD_POINT);
-    if (!head) return LogError("can not head point");
+    PutOnHead(GetNode(), attachment);
+}
+
+bool BasePlayerRenderObject::PutOnHead(Node& character, Node& attachment) {
+    Node* head = character.FindDescendant(HEAD_POINT);
+    if (!head) {
+        LogError("can not head point");
+        return false;
+    }
     attachment.SetParent(head, Keep::Local);
     attachment.SetLayer(head->Layer());
+    return true;
 }
 
 void BasePlayerRenderObject::SetColliderEnable(bool enable) {

@@ -24,6 +24,9 @@ public:
     static constexpr std::string_view WEAPON_POINT = "weapon_R";
     static constexpr std::string_view HEAD_POINT = "point_head";
 
+    // False for a model without a head point.
+    static bool PutOnHead(engine::Node& character, engine::Node& attachment);
+
     void Initialize() override;
     void OnUpdate() override;
     // Takes the headgear off. The blade stays until the next owner's arrives.

@@ -52,6 +52,15 @@ std::vector<int> DrawStartBuffs() {
     return buffs;
 }
 
+// Also without the wide blank that a Chinese input method types.
+std::string TrimName(std::string_view text) {
+    constexpr std::u32string_view BLANKS = U" \t\u00A0\u3000";
+    std::u32string name = DecodeUtf8(text);
+    name.erase(0, name.find_first_not_of(BLANKS));
+    name.erase(name.find_last_not_of(BLANKS) + 1);
+    return EncodeUtf8(name);
+}
+
 void OnChannelLinkClick() {
     sdk::SDKManager& services = *Global::SDKManager();
     if (services.ChannelMainMark() != sdk::ChannelMarks::android_oppo) return;
@@ -133,7 +142,7 @@ void UIGameStart::EnterMatch(std::vector<int> extraBuffs) {
 }
 
 void UIGameStart::OnNameEdited(const std::string& text) {
-    const std::string_view name = Trim(text);
+    const std::string name = TrimName(text);
     if (name.empty()) return;
     GameDataManager& data = *Global::GameDataManager();
     if (!Global::ConfigManager()->SensitiveConfig().HasSensitiveWords(name)) return data.ModifyUserName(name);
