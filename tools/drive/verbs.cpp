@@ -15,6 +15,7 @@ Verbs AllVerbs() {
     AddStartVerbs(verbs);
     AddPlayVerbs(verbs);
     AddVideoVerbs(verbs);
+    AddArenaVerbs(verbs);
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);
     return verbs;

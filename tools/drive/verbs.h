@@ -46,6 +46,7 @@ void AddRunVerbs(Verbs& verbs);
 void AddStartVerbs(Verbs& verbs);
 void AddPlayVerbs(Verbs& verbs);
 void AddVideoVerbs(Verbs& verbs);
+void AddArenaVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
 
