@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "config/cast/model_config.h"
+#include "config/cast/weapon_config.h"
+#include "config/constants/define_layer.h"
+#include "core/view/weapon_render_object.h"
+#include "core/world_test.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using EntityTest = test::WorldTest;
+
+TEST_F(EntityTest, ACharacterArrivesPosedTexturedAndArmedAndItsCallbacksRunOnce) {
+    const auto figure = MakeFigure({3, 0, 4});
+    std::vector<int> calls;
+    for (const int number : {1, 2})
+        figure->SetResourceLoadCallback([&, number](BaseEntity&) { calls.push_back(number); });
+    figure->SetForward(RIGHT);
+    figure->SetNextAnimState("hack_idle_1");
+    figure->PlayNextAnim(false);
+    Settle();
+
+    BasePlayerRenderObject* view = figure->CharacterView();
+    ASSERT_TRUE(view && view->WeaponRenderObject());
+    EXPECT_LT(glm::distance(figure->Position(), Vec3(3, 0, 4)), 0.1f);
+    EXPECT_LT(glm::distance(figure->Forward(), RIGHT), 0.001f);
+    EXPECT_TRUE(view->Material()->MainTexture());
+    EXPECT_TRUE(view->WeaponRenderObject()->Material()->MainTexture());
+    EXPECT_TRUE(RunUntil([&] { return figure->IsAnimCompleted(); }, 3));
+
+    figure->OnResourceLoaded(view);
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToTheNextOwner) {
+    const auto first = MakeFigure();
+    Settle();
+    BasePlayerRenderObject& view = *first->CharacterView();
+    const Handle<Node> hat = &Node::Create("hat");
+    const Handle<Node> feather = &Node::Create("feather");
+    view.Wear(*hat);
+    view.Wear(*feather);
+    view.GetNode().SetLocalPosition({7, 0, 0});
+    first->OnDisappear();
+
+    const auto second = MakeFigure({-5, 0, 0});
+    ASSERT_EQ(second->CharacterView(), &view);
+    EXPECT_EQ(first->Position(), Vec3(7, 0, 0));
+    first->SetPosition({9, 0, 9});
+    first->OnDisappear();
+    EXPECT_EQ(second->Position(), Vec3(-5, 0, 0));
+    Tick();
+    EXPECT_TRUE(view.IsActiveAndEnabled());
+    EXPECT_FALSE(hat || feather);
+}
+
+TEST_F(EntityTest, AViewThatArrivesForAnEntityThatIsGoneGoesToThePool) {
+    const auto left = MakeFigure();
+    left->OnDisappear();
+    MakeFigure();
+    Settle();
+    EXPECT_FALSE(left->RenderObject());
+    EXPECT_FALSE(Use<Scene>().FindComponent<FigureView>());
+    EXPECT_EQ(World().SceneRoot()->GetAllInChildren<FigureView>(true).size(), 2u);
+}
+
+TEST_F(EntityTest, APoolLendsNeitherADestroyedViewNorOneOfAnotherClass) {
+    struct OtherView : FigureView {};
+    World().EnterDuckMasterScene(SceneRow(PRESENTER_SCENE));
+    const auto presenter = MakeFigure();
+    Settle();
+    presenter->OnDisappear();
+    World().ExitDuckMasterScene();
+
+    // Asked for in the tick in which the pooled view is doomed but not yet gone.
+    const auto figure = MakeFigure();
+    Settle();
+    ASSERT_TRUE(figure->CharacterView());
+    const Node* pooled = &figure->CharacterView()->GetNode();
+    figure->OnDisappear();
+    figure->LoadResource<OtherView>();
+    Settle();
+    EXPECT_NE(&figure->CharacterView()->GetNode(), pooled);
+}
+
+TEST_F(EntityTest, ABladeReportsEachCharacterThatItMeetsOnceEvenIfAHookSwitchesIt) {
+    const auto striker = MakeFigure();
+    const auto near = MakeFigure({12, 0, 0});
+    const auto far = MakeFigure({20, 0, 0});
+    Settle();
+    striker->SetWeaponCollideEnable(false);
+    Node& blade = striker->CharacterView()->WeaponRenderObject()->GetNode();
+    blade.Get<BoxCollider>()->SetSize(Vec3(100));
+    Tick();
+
+    striker->isStriking = true;
+    striker->CharacterView()->SetWeaponLayer(DefineLayer::Weapon);
+    striker->SetWeaponCollideEnable(true);
+    Tick();
+    striker->CheckCollisionResponse();
+    striker->CheckCollisionResponse();
+    EXPECT_THAT(striker->hit, testing::UnorderedElementsAre(near.get(), far.get()));
+}
+
+TEST_F(EntityTest, ABladeKeepsItsMarginAsItGrowsAndHandsItsTrailBack) {
+    const auto figure = MakeFigure();
+    Settle();
+    WeaponRenderObject& blade = *figure->CharacterView()->WeaponRenderObject();
+    const float base = figure->WeaponModel()->ColliderBoxVec().y;
+    for (const float scale : {0.6f, 4.0f}) {
+        blade.OnScaleModify(scale);
+        EXPECT_NEAR(blade.CollideSize().y * scale, base * (scale + figure->WeaponConfig()->collideRate), 0.001f);
+    }
+
+    const TrailRenderer& normal = *blade.TrailTransform()->Get<TrailRenderer>();
+    blade.SwitchToSpeedTrail(BLACK);
+    blade.SetTrailEnable(true);
+    EXPECT_FALSE(normal.IsEnabled());
+    blade.SwitchToNormalTrail();
+    EXPECT_TRUE(normal.IsEnabled());
+}
+
+}  // namespace
+}  // namespace game
