@@ -23,6 +23,7 @@ void ArenaTest::SetUp() {
     Enter();
     framework::CLogger::SetEnable(true);
     Global::UIManager()->CloseAll();
+    log.Clear();
 }
 
 void ArenaTest::OpenArena(int sceneId, const std::vector<int>& boxes, const EditScene& edit) {

@@ -147,8 +147,7 @@ TEST_F(MatchSetup, AnArenaThatCannotBeBuiltLeadsBackHome) {
         Manager().PrepareMatch();
         EXPECT_TRUE(log.Contains("no match can start"));
         EXPECT_FALSE(Global::UIManager()->IsViewShowing(DefineUIName::UI_GAME_PREPARE));
-        EXPECT_TRUE(Global::UIManager()->IsViewShowing(DefineUIName::UI_GAME_START) ||
-                    log.Contains(DefineUIName::UI_GAME_START));
+        EXPECT_TRUE(Global::UIManager()->IsViewShowing(DefineUIName::UI_GAME_START));
     }
 }
 
