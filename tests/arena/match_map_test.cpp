@@ -6,6 +6,7 @@
 #include "core/world/map_object_manager.h"
 #include "engine/physics/body.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/meshes/procedural_mesh.h"
@@ -22,8 +23,9 @@ protected:
     static const MatchMapComponent& Map() { return Match().Map(); }
 
     static Renderer& Strip() {
-const std::vector<Node*> roots = Use<Scene>().Roots();
-return *(*std::ranges::find(roots, "MapScaleNotice", &Node::Name))->Get<Renderer>(); }
+        const std::vector<Node*> roots = Use<Scene>().Roots();
+        return *(*std::ranges::find(roots, "MapScaleNotice", &Node::Name))->Get<Renderer>();
+    }
     static float StripAlpha() { return Strip().GetMaterial()->GetColor("_Color").a; }
 
     static std::vector<Node*> Grounds() {
@@ -47,7 +49,9 @@ return *(*std::ranges::find(roots, "MapScaleNotice", &Node::Name))->Get<Renderer
         Match().StartMatch();
         std::vector<float> sizes;
         for (int step = 0; step < count && Map().nextScaleTime < MatchRuntimeComponent::NEVER; ++step) {
-            const auto perimeter = [rect = &Map().mapRect] { return rect->left + rect->right + rect->top + rect->bottom; };
+            const auto perimeter = [rect = &Map().mapRect] {
+                return rect->left + rect->right + rect->top + rect->bottom;
+            };
             const float before = perimeter();
             EXPECT_TRUE(driver.WaitFor([due = Map().nextScaleTime] { return Map().nextScaleTime > due; }, 1));
             sizes.push_back(before - perimeter());
@@ -123,6 +127,10 @@ TEST_F(MatchMap, AnEndlessShrinkKeepsItsShapeAndStopsShortOfTheCentre) {
     });
     for (int edge = 0; edge < MapRect::EDGE_COUNT; ++edge) EXPECT_EQ(Map().mapRect[edge], 1);
     EXPECT_FALSE(Strip().IsActiveAndEnabled());
+    driver.Wait(7);
+    ASSERT_EQ(Grounds().size(), 1u);
+    EXPECT_NEAR(Grounds().front()->Get<Renderer>()->WorldBounds().Size().x, 2, 0.01f);
+    EXPECT_LT(Grounds().front()->Get<MeshRenderer>()->GetMesh()->Data().indices.size(), 3000u);
 
     // Too small for even its first step.
     EXPECT_THAT(RunSteps(2, [](SceneConfigItem& row) { row.scaleLengths = {100}; }), ElementsAre(0, 0));

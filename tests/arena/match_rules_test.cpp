@@ -176,7 +176,9 @@ TEST_F(MatchRules, OnlyTwoMinutesAwayFromAStartedMatchEndIt) {
 TEST_F(MatchRules, ExtraBuffsComeHalfASecondApartOnceTheCountdownSaysSo) {
     OpenArena(MEADOW);
     Match().PrepareNormalMatch({SPEED_BUFF, LONG_BLADE_BUFF, HARVEST_BUFF});
-    const auto held = [] { return !!Self().GetBuff(SPEED_BUFF) + !!Self().GetBuff(LONG_BLADE_BUFF) + !!Self().GetBuff(HARVEST_BUFF); };
+    const auto held = [] {
+        return !!Self().GetBuff(SPEED_BUFF) + !!Self().GetBuff(LONG_BLADE_BUFF) + !!Self().GetBuff(HARVEST_BUFF);
+    };
     driver.Wait(1);
     EXPECT_EQ(held(), 0);
 

@@ -64,7 +64,9 @@ TEST_F(MatchSetup, PreparingFillsEveryStartPointOnceAndPutsOutTheBoxes) {
     const int robots = static_cast<int>(starts.size());
     starts.push_back(Layout().playerPos);
     for (const MapTransformInfo& start : starts) {
-        const auto standsThere = [&](const auto& player) { return glm::distance(player->Position(), start.pos) < 0.1f; };
+        const auto standsThere = [&](const auto& player) {
+            return glm::distance(player->Position(), start.pos) < 0.1f;
+        };
         EXPECT_EQ(std::ranges::count_if(Match().alivePlayerEntities, standsThere), 1);
     }
     EXPECT_EQ(Manager().GetRobotCount(), robots);

@@ -9,12 +9,11 @@
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_constant.h"
 #include "config/constants/define_effect_name.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "framework/effects/effect_manager.h"
-#include "framework/windows/ui_manager.h"
 
 namespace game {
 
@@ -30,10 +29,6 @@ constexpr float LONGEST_ABSENCE = 120;
 // Once half of the players are dead, a field this small gets two boxes for each.
 constexpr int SMALL_FIELD = 10;
 constexpr int BOXES_PER_SURVIVOR = 2;
-
-void Refresh(std::string_view window, UIParam param) {
-    Global::UIManager()->SendEvent(EUIOption::Refresh, window, std::move(param));
-}
 
 PlayerEntity* FindLast(const PlayerList& players, uint64_t entityId) {
     const auto found = std::find_if(players.rbegin(), players.rend(),
@@ -62,13 +57,13 @@ void RewardKill(PlayerEntity& killer, PlayerEntity& victim) {
 
     if (killer.IsSelf()) {
         ++victim.analysis.aiKillBySelf;
-        Refresh(DefineUIName::UI_PLAYER_INFO,
-                UIParam::Require("pick", victim.Position(), "length", growth, "big", true));
+        Windows::Refresh(DefineUIName::UI_PLAYER_INFO,
+                         UIParam::Require("pick", victim.Position(), "length", growth, "big", true));
     }
     if (victim.IsSelf()) ++killer.analysis.selfKillByAI;
-    Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", killer.EntityId()));
-    Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer", killer.EntityId(),
-                                                         "deader", victim.EntityId()));
+    Windows::Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", killer.EntityId()));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer",
+                                                                  killer.EntityId(), "deader", victim.EntityId()));
 }
 
 }  // namespace
@@ -118,8 +113,8 @@ void MatchEntity::CheckPlayerRank() {
     SortPlayerRank();
     std::vector<uint64_t> rankPlayerIds;
     for (const auto& player : allMatchMainPlayers) rankPlayerIds.push_back(player->EntityId());
-    Refresh(DefineUIName::UI_GAME_INFO,
-            UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", std::move(rankPlayerIds)));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO,
+                     UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", std::move(rankPlayerIds)));
     _runtime.rankTime = _runtime.time + RANK_INTERVAL;
 }
 
@@ -199,7 +194,7 @@ void MatchEntity::OnResumeCallback(bool result) {
     ++PlayerEntity::Self()->analysis.resumeCount;
     ResumeSelf(Global::GameDataManager()->CurSkinId(), Global::GameDataManager()->CurWeaponId());
     PlayerEntity::Self()->LoadProperty();
-    Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("resume", PlayerEntity::Self()->EntityId()));
+    Windows::Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("resume", PlayerEntity::Self()->EntityId()));
 }
 
 PlayerEntity* MatchEntity::GetPlayer(uint64_t entityId) const {

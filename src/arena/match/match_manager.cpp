@@ -9,13 +9,12 @@
 #include "arena/states/player_state_machine.h"
 #include "config/config_manager.h"
 #include "config/constants/define_constant.h"
-#include "config/constants/define_ui_name.h"
 #include "core/first_match_guide.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "core/world/map_object_manager.h"
 #include "data/game_data_manager.h"
 #include "framework/settings/setting.h"
-#include "framework/windows/ui_manager.h"
 
 namespace game {
 
@@ -25,14 +24,6 @@ using namespace framework;
 namespace {
 
 constexpr int SECONDS_PER_MINUTE = 60;
-
-void Show(std::string_view window, OptionalParam param = {}) {
-    Global::UIManager()->SendEvent(EUIOption::Show, window, std::move(param));
-}
-
-void Hide(std::string_view window) {
-    Global::UIManager()->SendEvent(EUIOption::Hide, window);
-}
 
 int ScoreOf(const PlayerEntity& player) {
     const int rankScore = std::max(0, MatchManager::CalculateRankScore(player.runtime.rank));
@@ -72,17 +63,17 @@ void MatchManager::PrepareMatch(std::vector<int> extraBuffs) {
     if (!_matchEntity || !PlayerEntity::Self()) {
         CLogger::Log(ELoggerLevel::Error, "The arena has no character for the player, so no match can start");
         Global::ChangeCameraState(ECameraState::Normal);
-        return Show(DefineUIName::UI_GAME_START);
+        return Windows::Show(DefineUIName::UI_GAME_START);
     }
     // The figure of a pop-up would otherwise enter the match as an invisible player.
     _matchEntity->OnExitSystem();
 
-    Show(DefineUIName::UI_GAME_BUFF);
-    Show(DefineUIName::UI_GAME_PREPARE);
+    Windows::Show(DefineUIName::UI_GAME_BUFF);
+    Windows::Show(DefineUIName::UI_GAME_PREPARE);
     _matchEntity->PrepareNormalMatch(std::move(extraBuffs));
-    Show(DefineUIName::UI_PLAYER_INFO, UIParam::Require("players", _matchEntity->alivePlayerEntities));
-    Show(DefineUIName::UI_JOYSTICK,
-         UIParam::Require("enableFollow", Global::GameDataManager()->EnableFollowJoystick()));
+    Windows::Show(DefineUIName::UI_PLAYER_INFO, UIParam::Require("players", _matchEntity->alivePlayerEntities));
+    Windows::Show(DefineUIName::UI_JOYSTICK,
+                  UIParam::Require("enableFollow", Global::GameDataManager()->EnableFollowJoystick()));
 }
 
 void MatchManager::StartAddExtraBuff() {
@@ -92,9 +83,9 @@ void MatchManager::StartAddExtraBuff() {
 void MatchManager::StartMatch() {
     if (!_matchEntity) return;
     _matchEntity->StartMatch();
-    Hide(DefineUIName::UI_GAME_PREPARE);
-    Show(DefineUIName::UI_GAME_INFO);
-    if (Setting::Config().zizivuvRecord) Show(DefineUIName::UI_TEST_RECORD);
+    Windows::Hide(DefineUIName::UI_GAME_PREPARE);
+    Windows::Show(DefineUIName::UI_GAME_INFO);
+    if (Setting::Config().zizivuvRecord) Windows::Show(DefineUIName::UI_TEST_RECORD);
 }
 
 void MatchManager::GameOver() {
@@ -136,11 +127,12 @@ void MatchManager::OnGameOver(bool isTimeOut, bool notResume) {
     if (self) data.ModifyHighRank(self->runtime.rank);
     data.AddMatchTime(time, win);
 
-    Hide(DefineUIName::UI_JOYSTICK);
-    Hide(DefineUIName::UI_PLAYER_INFO);
-    Hide(DefineUIName::UI_GAME_BUFF);
-    Show(DefineUIName::UI_GAME_OVER, UIParam::Require("score", score, "timeout", isTimeOut, "win", win, "delay",
-                                                      !isTimeOut && !notResume, "matchTime", TruncateToInt(time)));
+    Windows::Hide(DefineUIName::UI_JOYSTICK);
+    Windows::Hide(DefineUIName::UI_PLAYER_INFO);
+    Windows::Hide(DefineUIName::UI_GAME_BUFF);
+    Windows::Show(DefineUIName::UI_GAME_OVER,
+                  UIParam::Require("score", score, "timeout", isTimeOut, "win", win, "delay", !isTimeOut && !notResume,
+                                   "matchTime", TruncateToInt(time)));
     AdvanceFirstMatchGuide(sdk::GuideStep::OnGameStartClick, sdk::GuideStep::GameEnd);
 }
 

@@ -105,7 +105,7 @@ void MapObjectManager::ClearMatchScene() {
     DestroyAllMaterials();
     _cacheObjects.clear();
     _allUsedObjects.clear();
-    _groundShatter = nullptr;
+    _ground = nullptr;
 }
 
 void MapObjectManager::InitBattleScene(const SceneConfigItem*) {

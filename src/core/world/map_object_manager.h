@@ -14,7 +14,6 @@
 
 namespace engine {
 class Material;
-class Slicer;
 class Text3D;
 }  // namespace engine
 
@@ -132,6 +131,11 @@ private:
         void Destroy();
     };
 
+    struct GroundCut {
+        engine::Vec3 normal;
+        float length = 0;
+    };
+
     // A view is only ever lent again as the class that it is.
     using PoolKey = std::pair<std::string, std::type_index>;
 
@@ -156,6 +160,9 @@ private:
     void CreateMapScaleNotice();
     void UpdateMapNoticeFade();
     void PrepareGround(engine::Node& arena);
+    void RebuildGround();
+    // Gives the piece beyond the cut, or null for a miss.
+    engine::Node* CutGround(const GroundCut& cut);
 
     bool _isInitialized = false;
     EGameState _curGameState = EGameState::Normal;
@@ -185,7 +192,10 @@ private:
     bool _isMapNoticeFading = false;
     // In radians.
     float _mapNoticeFadeEslapseAngle = 0;
-    engine::Handle<engine::Slicer> _groundShatter;
+    // What is left of the ground, a hidden copy of it as it was, and the last cut on each side.
+    engine::Handle<engine::Node> _ground;
+    engine::Handle<engine::Node> _wholeGround;
+    std::vector<GroundCut> _groundCuts;
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/constants/define_layer.h"
 #include "config/constants/define_render_queue.h"
 #include "core/map/map_rect.h"
@@ -25,6 +27,12 @@ constexpr float NOTICE_ALPHA = 0.8f;
 constexpr float BLINK_RADIANS_PER_TICK = 0.1f;
 // By then the ground that fell away is far out of sight.
 constexpr float FALL_SECONDS = 6;
+
+// Out of this tick's physics too.
+void Discard(Node& node) {
+    node.SetActive(false);
+    node.Destroy();
+}
 
 }  // namespace
 
@@ -91,24 +99,46 @@ void MapObjectManager::UpdateMapNoticeFade() {
 }
 
 void MapObjectManager::PrepareGround(Node& arena) {
-    Node* ground = Util::FindChild(arena, "ground");
-    if (!ground) return;
-    ground->GetOrAdd<CutFaceMapper>();
-    _groundShatter = &ground->GetOrAdd<Slicer>();
+    _ground = Util::FindChild(arena, "ground");
+    if (!_ground) return;
+    _ground->GetOrAdd<CutFaceMapper>();
+    _ground->GetOrAdd<Slicer>();
+    _wholeGround = &_ground->Clone(&arena);
+    _wholeGround->SetActive(false);
+    _groundCuts.clear();
+}
+
+// Cutting what earlier cuts have left multiplies its triangles each time, so this starts from the whole slab again and
+// makes only the last cut of each edge.
+void MapObjectManager::RebuildGround() {
+    Discard(*_ground);
+    _ground = &_wholeGround->Clone(_wholeGround->Parent());
+    _ground->SetActive(true);
+    for (const GroundCut& cut : _groundCuts) {
+        if (Node* outer = CutGround(cut)) Discard(*outer);
+    }
+}
+
+Node* MapObjectManager::CutGround(const GroundCut& cut) {
+    const std::vector<SlicePiece> pieces = _ground->Get<Slicer>()->Slice(cut.normal, cut.normal * cut.length);
+    if (pieces.empty()) return nullptr;
+    _ground = pieces.back().node;
+    _ground->Get<Body>()->Destroy();
+    return pieces.front().node;
 }
 
 void MapObjectManager::SplitGround(const Vec3& normal, float length) {
-    if (!_groundShatter) return;
-    const std::vector<SlicePiece> pieces = _groundShatter->Slice(normal, normal * length);
-    if (pieces.empty()) return;
+    if (!_ground) return;
+    const auto earlier = std::ranges::find(_groundCuts, normal, &GroundCut::normal);
+    if (earlier != _groundCuts.end() && earlier->length <= length) return;
 
-    Node& inner = *pieces.back().node;
-    inner.Get<Body>()->Destroy();
-    _groundShatter = inner.Get<Slicer>();
-
-    Node& outer = *pieces.front().node;
-    outer.Get<Body>()->SetDrag(0);
-    DelayedCall(outer, FALL_SECONDS, [&outer] { outer.Destroy(); });
+    if (!_groundCuts.empty()) RebuildGround();
+    const GroundCut cut{normal, length};
+    (earlier == _groundCuts.end() ? _groundCuts.emplace_back() : *earlier) = cut;
+    if (Node* outer = CutGround(cut)) {
+        outer->Get<Body>()->SetDrag(0);
+        DelayedCall(*outer, FALL_SECONDS, [outer] { outer->Destroy(); });
+    }
 }
 
 }  // namespace game
