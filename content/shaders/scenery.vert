@@ -19,7 +19,7 @@ void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
     vec3 color = aColor.rgb * _Color.rgb;
-    vShade = color * (AmbientLight(normal) + 0.4 * FillLight(normal, normalize(uEye.xyz - position)));
+    vShade = color * (AmbientLight(normal) + 0.62 * FillLight(normal, normalize(uEye.xyz - position)));
     vSun = color * SunLight(normal, 0.0);
 #if SHADOWS
     // Looking the shadow up from a little off the surface keeps the surface from shading itself.

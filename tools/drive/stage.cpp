@@ -130,4 +130,10 @@ void Stage::Frame(float yaw, float pitch) {
     _framingLight->SetEnabled(!_world->GetInChildren<Light>());
 }
 
+Stage& RequireStage() {
+    auto* stage = FindService<Stage>();
+    if (!stage) throw StepError("'stage' must come first");
+    return *stage;
+}
+
 }  // namespace drive

@@ -39,4 +39,7 @@ private:
     engine::Handle<engine::Node> _canvas;
 };
 
+// Fails the step when no stage is open.
+Stage& RequireStage();
+
 }  // namespace drive

@@ -23,12 +23,6 @@ constexpr float USUAL_FIELD_OF_VIEW = 40;
 constexpr float USUAL_YAW = 25;
 constexpr float USUAL_PITCH = 20;
 
-Stage& RequireStage() {
-    auto* stage = FindService<Stage>();
-    if (!stage) throw StepError("'stage' must come first");
-    return *stage;
-}
-
 // Lets the scene settle after a change, with no game time passing.
 void Settle(Driver& driver) {
     const float scale = Time::Scale();

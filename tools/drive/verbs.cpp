@@ -18,6 +18,7 @@ Verbs AllVerbs() {
     AddArenaVerbs(verbs);
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);
+    AddWorldVerbs(verbs);
     return verbs;
 }
 

@@ -49,6 +49,7 @@ void AddVideoVerbs(Verbs& verbs);
 void AddArenaVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
+void AddWorldVerbs(Verbs& verbs);
 
 Verbs AllVerbs();
 

@@ -6,6 +6,7 @@
 #include "pack/models/clips.h"
 #include "pack/models/models.h"
 #include "pack/packer.h"
+#include "pack/photos/photos.h"
 #include "pack/physics.h"
 #include "pack/pictures/sprites.h"
 #include "pack/prefabs.h"
@@ -41,6 +42,9 @@ void PackEverything(Packer& packer) {
     PackPrefabs(packer);
     PackWindows(packer);
     PackScenes(packer);
+
+    // Pictures of the models and scenes.
+    PackPhotos(packer);
 
     // The tables are checked against everything above.
     PackTables(packer);

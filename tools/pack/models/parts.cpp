@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int SCATTER_TRIES = 200;
+// No camera of the game sees a face whose normal points further down.
+constexpr float FACING_DOWN = -0.85f;
 
 // The same numbers for the same point, so that faces which share a corner agree on where it goes.
 RandomSource RandomAt(const Vec3& point, int seed) {
@@ -100,7 +102,7 @@ Poses Row(const Value& row) {
     const Value::List& numbers = ItemsOf(row, 4, 4);
     const Vec3 step(numbers[1].AsFloat(), numbers[2].AsFloat(), numbers[3].AsFloat());
     Poses poses;
-    for (int i = 0; i < numbers[0].AsInt(); ++i)
+    for (int i = 0; i < FloorToInt(numbers[0].AsFloat()); ++i)
         poses.push_back(Compose(step * static_cast<float>(i), IDENTITY, Vec3(1)));
     return poses;
 }
@@ -133,25 +135,40 @@ Poses Places(const Value& places) {
     return poses;
 }
 
+// [k, n] takes every nth from the kth on.
+Poses ShareOf(const Poses& poses, const Value& share) {
+    const Value::List& numbers = ItemsOf(share, 2, 2);
+    const int first = numbers.front().AsInt(), step = numbers.back().AsInt();
+    if (first < 0 || first >= step) share.Fail("the shares of n count from 0 to n - 1");
+    Poses taken;
+    for (int i = first; i < std::ssize(poses); i += step) taken.push_back(poses[i]);
+    return taken;
+}
+
 Poses Scatter(const Value& scatter, int seed) {
-    scatter.AllowOnly({"count", "within", "outside", "apart", "scale"});
+    scatter.AllowOnly({"count", "within", "outside", "apart", "scale", "yaw", "avoid", "share"});
     const Vec2 within = scatter["within"].AsVec2();
     const Vec2 outside = scatter.Get("outside", 0).AsVec2();
     const Vec2 scale = scatter.Get("scale", 1).AsVec2();
     const float apart = scatter.Get("apart", 0).AsFloat();
-    const int count = scatter["count"].AsInt();
+    const float yaw = scatter.Get("yaw", 180).AsFloat();
+    const Value avoided = scatter.Get("avoid", {});
+    const int count = FloorToInt(scatter["count"].AsFloat());
     RandomSource random = RandomAt({within, count}, seed);
     Poses poses;
     for (int tries = SCATTER_TRIES * count; std::ssize(poses) < count; --tries) {
-        if (tries == 0) scatter.Fail("there is no room for so many");
+        if (tries == 0) scatter["count"].Fail(fmt::format("there is no room for so many, only for {}", poses.size()));
         const Vec3 place{random.Range(-within.x, within.x), 0, random.Range(-within.y, within.y)};
         bool isFree = std::abs(place.x) >= outside.x || std::abs(place.z) >= outside.y;
         for (const Mat4& other : poses) isFree &= glm::distance(Vec3(other[3]), place) >= apart;
+        for (const Value& spot : avoided.AsList()) {
+            isFree &= glm::distance(Vec2(spot.AsVec3()), Vec2(place.x, place.z)) >= spot.AsVec3().z;
+        }
         if (!isFree) continue;
-        const Quat turn = Euler(0, random.Range(0.0f, 360.0f), 0);
+        const Quat turn = Euler(0, random.Range(-yaw, yaw), 0);
         poses.push_back(Compose(place, turn, Vec3(random.Range(scale.x, scale.y))));
     }
-    return poses;
+    return scatter.Has("share") ? ShareOf(poses, scatter["share"]) : poses;
 }
 
 void Copy(Solid& solid, const Poses& poses) {
@@ -200,6 +217,8 @@ Solid BuildPart(Value part) {
         }
     }
     Transform(solid, TakePose(part));
+    if (TakeFlag(part, "floorless"))
+        std::erase_if(solid, [](const Face& face) { return face.Normal().y < FACING_DOWN; });
     Multiply(solid, part, seed);
     for (const auto& [key, value] : part.AsMap()) value.Fail(fmt::format("'{}' means nothing in this part", key));
     return solid;

@@ -21,6 +21,7 @@ constexpr AssetKind ASSET_KINDS[] = {
     {CheckItemModels, true},
     {CheckSceneModels, true},
     {CheckSceneMaps, true},
+    {CheckScenePictures, true},
 
     {CheckBuildingModels, false},
     {CheckChapterScenes, false},

@@ -21,6 +21,7 @@ void CheckMusic(const Packer& packer, const TableSet& tables);
 void CheckEffects(const Packer& packer, const TableSet& tables);
 void CheckShaders(const Packer& packer, const TableSet& tables);
 void CheckSprites(const Packer& packer, const TableSet& tables);
+void CheckScenePictures(const Packer& packer, const TableSet& tables);
 void CheckCardPictures(const Packer& packer, const TableSet& tables);
 void CheckLogos(const Packer& packer, const TableSet& tables);
 

@@ -5,6 +5,7 @@
 #include "core/map/map_info.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/prefab.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "pack/tables/check_assets.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 // Boxes are refilled only while more than two characters are in a match.
 constexpr size_t FEWEST_ROBOTS = 2;
+constexpr float WIDEST_GROUND_MARGIN = 1.5f;
 
 // An instance of a model under an inactive node, where none of its hooks run.
 class Specimen {
@@ -36,6 +38,16 @@ public:
     }
 
     void ExpectDescendant(std::string_view name) const { Expect(_root->FindDescendant(name), "node", name); }
+
+    // Closely, so that what looks like the edge is the edge.
+    void ExpectGroundOf(const Vec2& halfSize) const {
+        const Node* ground = _root->Find("ground");
+        const MeshRenderer* renderer = ground ? ground->Get<MeshRenderer>() : nullptr;
+        const Vec3 half = renderer ? renderer->WorldBounds().Size() / 2.0f : Vec3();
+        const Vec2 margin = Vec2(half.x, half.z) - halfSize;
+        Expect(std::min(margin.x, margin.y) >= 0 && std::max(margin.x, margin.y) <= WIDEST_GROUND_MARGIN,
+               "child of the row's size named", "ground");
+    }
 
     // Each argument is a clip's name, or a list of such arguments.
     template <class... Clips>
@@ -148,7 +160,7 @@ void CheckSceneModels(const Packer& packer, const TableSet& tables) {
     for (const auto* scenes : {&tables.scenes, &tables.compareScenes}) {
         for (const auto& row : *scenes) {
             const Specimen scene = RequireModel(packer, tables, row.modelId);
-            if (IsArena(row.id)) scene.ExpectChildren({"ground"});
+            if (IsArena(row.id)) scene.ExpectGroundOf({row.gameMapWidth, row.gameMapHeight});
             if (row.id == KnownRow::STAGE_SCENE)
                 scene.ExpectChildren({"circle/circle1", "circle/circle2", "circle/level"});
         }

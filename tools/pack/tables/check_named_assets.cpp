@@ -128,8 +128,11 @@ void CheckSprites(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.skills) RequireInBundle(packer, Name::ICON_UI_ALL_SUB, row.icon, row);
 }
 
-void CheckCardPictures(const Packer& packer, const TableSet& tables) {
+void CheckScenePictures(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.sceneCards) Require(packer, row.PicturePath(), row);
+}
+
+void CheckCardPictures(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.chapterCards) Require(packer, ChapterIconPath(row.chapterIcon), row);
     for (const auto& row : tables.buildings) Require(packer, ChapterIconPath(row.chapterIcon), row);
     Require(packer, ChapterIconPath(UNKNOWN_CHAPTER_ICON), tables.buildings);

@@ -63,8 +63,7 @@ public:
 
     std::array<MeshHalf, 2> Cut(const CapPaint& paint) {
         for (size_t i = 0; i < _mesh.indices.size(); i += 3) Distribute(&_mesh.indices[i]);
-        const Color rimColor = _rimColorSum * (1.0f / static_cast<float>(std::max<size_t>(1, _rim.size())));
-        for (const std::vector<Vec3>& outline : ChainOutlines(_rim)) Cap(outline, paint, rimColor);
+        for (const Outline& outline : ChainOutlines(_rim)) Cap(outline.points, paint, outline.color);
         for (MeshHalf& half : _halves) {
             if (!half.data.positions.empty()) Measure(half, half.data.positions.back());
         }
@@ -116,9 +115,8 @@ private:
         AddTriangle(SideOf(next), base[0], base[1], base[2]);
         AddTriangle(SideOf(next), base[0], base[2], base[3]);
 
-        _rim.push_back(SideOf(tip) == FRONT ? RimEdge{returning.position, leaving.position}
-                                            : RimEdge{leaving.position, returning.position});
-        _rimColorSum = _rimColorSum + leaving.color;
+        _rim.push_back(SideOf(tip) == FRONT ? RimEdge{returning.position, leaving.position, leaving.color}
+                                            : RimEdge{leaving.position, returning.position, leaving.color});
     }
 
     void Cap(std::vector<Vec3> points, const CapPaint& paint, const Color& rimColor) {
@@ -159,7 +157,6 @@ private:
     std::vector<uint32_t> _copies;
     // Directed as the front's cap needs them.
     std::vector<RimEdge> _rim;
-    Color _rimColorSum = CLEAR;
     std::array<MeshHalf, 2> _halves;
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 // A triangle may be wound the wrong way by this share of the whole area, for rounding's sake.
 constexpr float AREA_TOLERANCE = 1e-5f;
+constexpr float WIDEST_SEAM = 2e-3f;
 
 // Positive for one winding and negative for the other.
 float DoubleArea(const Vec2& a, const Vec2& b, const Vec2& c) {
@@ -42,20 +43,24 @@ std::vector<uint32_t> ClipEars(const std::vector<Vec2>& outline, float winding) 
 
 }  // namespace
 
-std::vector<std::vector<Vec3>> ChainOutlines(std::vector<RimEdge> edges) {
+std::vector<Outline> ChainOutlines(std::vector<RimEdge> edges) {
     std::erase_if(edges, [](const RimEdge& edge) { return edge.from == edge.to; });
-    std::vector<std::vector<Vec3>> outlines;
+    std::vector<Outline> outlines;
     while (!edges.empty()) {
         std::vector<Vec3> outline;
+        Color colorSum = CLEAR;
         for (auto next = edges.begin();;) {
             const RimEdge edge = std::exchange(*next, edges.back());
             edges.pop_back();
             outline.push_back(edge.from);
+            colorSum = colorSum + edge.color;
             const auto gapTo = [&](const Vec3& point) { return SqrLength(point - edge.to); };
             next = std::ranges::min_element(edges, {}, [&](const RimEdge& other) { return gapTo(other.from); });
             if (next == edges.end() || gapTo(outline.front()) <= gapTo(next->from)) break;
+            if (gapTo(next->from) > WIDEST_SEAM * WIDEST_SEAM) break;
         }
-        if (outline.size() >= 3) outlines.push_back(std::move(outline));
+        const Color color = colorSum * (1.0f / static_cast<float>(outline.size()));
+        if (outline.size() >= 3) outlines.push_back({std::move(outline), color});
     }
     return outlines;
 }

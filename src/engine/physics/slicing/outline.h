@@ -11,11 +11,19 @@ namespace engine {
 struct RimEdge {
     Vec3 from;
     Vec3 to;
+    Color color;
+};
+
+struct Outline {
+    std::vector<Vec3> points;
+    // The mean of its edges'.
+    Color color;
 };
 
 // Joins the edges end to start into closed outlines of three points or more. The nearest start is taken, so a seam
-// whose vertices differ by a rounding error does no harm.
-std::vector<std::vector<Vec3>> ChainOutlines(std::vector<RimEdge> edges);
+// whose vertices differ by a rounding error does no harm. Loose faces, such as marks painted on the ground, stay out
+// of the outlines near them.
+std::vector<Outline> ChainOutlines(std::vector<RimEdge> edges);
 
 // Triangles that fill an outline and are wound as it is, three indices for each. The index after the last point
 // stands for `middle`. Every edge of the outline is used exactly once, however tangled it is.
