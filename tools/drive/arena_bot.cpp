@@ -23,6 +23,8 @@ namespace {
 // centre of a joystick that follows.
 constexpr Vec2 THUMB{0.5f, 0.25f};
 constexpr float THUMB_PUSH = 80;
+// It looks no more often than a person would, so that how it fares says something about the balance.
+constexpr double REACTION_SECONDS = 0.25;
 
 // It keeps this far inside the ground that will be left.
 constexpr float EDGE_MARGIN = 2;
@@ -30,7 +32,7 @@ constexpr float EDGE_MARGIN = 2;
 constexpr float THREAT_MARGIN = 3;
 constexpr float THREAT_ANGLE = 35;
 // It hunts within that many of its own reaches, and whoever is left once there is nothing to cut.
-constexpr float HUNTING_REACHES = 2.5f;
+constexpr float HUNTING_REACHES = 1.6f;
 // How much nearer than a whole prop a box seems, and how much farther a piece.
 constexpr float BOX_APPEAL = 0.4f;
 constexpr float PIECE_APPEAL = 2;
@@ -40,8 +42,9 @@ constexpr float AIM_ANGLE = 8;
 // It turns aside from a barrier that is this close to the line of its strike.
 constexpr float BARRIER_CLEARANCE = 2.5f;
 
-const MatchEntity* CurrentMatch() {
-    return Global::MatchManager() ? Global::MatchManager()->Match() : nullptr;
+const MatchEntity& CurrentMatch() {
+    if (!PlayerEntity::Self()) throw StepError("the player has no character in the arena");
+    return *Global::MatchManager()->Match();
 }
 
 Vec2 Place(const BaseEntity& entity) {
@@ -56,7 +59,7 @@ float AngleOffLine(const PlayerEntity& player, const Vec2& offset) {
     return Angle(player.Forward(), {offset.x, 0, offset.y});
 }
 
-// What the character should do in one tick.
+// What the character should do next.
 class Tactics {
 public:
     Tactics(const MatchEntity& match, const PlayerEntity& self) : _match(match), _self(self) {}
@@ -147,16 +150,19 @@ private:
 }  // namespace
 
 bool ArenaBot::Play(float seconds) {
-    const auto isOver = [] { return CurrentMatch()->IsGameOver(); };
-    if (!CurrentMatch() || !PlayerEntity::Self()) throw StepError("the player has no character in the arena");
-    for (const double end = Time::PreciseRealNow() + seconds; !isOver() && Time::PreciseRealNow() < end;) {
-        const MatchEntity& match = *CurrentMatch();
-        const std::optional<Vec2> direction =
-            match.IsStart() ? Tactics(match, *PlayerEntity::Self()).Choose() : std::nullopt;
-        direction ? Strike(*direction) : Guard();
-    }
+    const double end = Time::PreciseRealNow() + seconds;
+    while (!CurrentMatch().IsGameOver() && Time::PreciseRealNow() < end) Step();
     Guard();
-    return isOver();
+    return CurrentMatch().IsGameOver();
+}
+
+void ArenaBot::Step() {
+    const MatchEntity& match = CurrentMatch();
+    if (Time::PreciseRealNow() >= _nextLook) {
+        _nextLook = Time::PreciseRealNow() + REACTION_SECONDS;
+        _plan = match.IsStart() ? Tactics(match, *PlayerEntity::Self()).Choose() : std::nullopt;
+    }
+    _plan ? Strike(*_plan) : Guard();
 }
 
 void ArenaBot::Strike(const Vec2& direction) {

@@ -18,12 +18,16 @@ public:
     // the finger lifted.
     bool Play(float seconds = Driver::PATIENCE);
 
-    // Each takes at least a tick. To strike with no direction is to stand still.
+    // Each takes at least a tick. Step chooses between the other two. To strike with no direction is to stand still.
+    void Step();
     void Strike(const engine::Vec2& direction = {});
     void Guard();
 
 private:
     Driver& _driver;
+    // Nothing means to guard.
+    std::optional<engine::Vec2> _plan;
+    double _nextLook = 0;
     bool _isTouching = false;
 };
 

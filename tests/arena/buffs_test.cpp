@@ -1,0 +1,145 @@
+#include "arena/character/player_render_object.h"
+#include "arena/duel_fixture.h"
+#include "config/buffs/buff_config.h"
+#include "config/cast/player_config.h"
+#include "core/view/weapon_render_object.h"
+#include "engine/render/effects/after_image_trail.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "support/table_rows.h"
+
+namespace test {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// All that a buff may change about a character that is striking on the spot.
+struct Condition {
+    static Condition Of(const PlayerEntity& player) {
+        const Node& body = player.RenderObject()->GetNode();
+        Node& blade = player.CharacterView()->WeaponRenderObject()->GetNode();
+        const auto rounded = [](float value) { return RoundToInt(value * 1000); };
+        return {{player.state.curState.value, rounded(player.MoveSpeed()), rounded(player.AttackAnimSpeed()),
+                 rounded(player.runtime.attackCheckRate), rounded(player.WeaponLength()),
+                 rounded(player.ItemSliceRate()), rounded(player.runtime.sliceDir.y), rounded(body.LocalScale().x),
+                 rounded(blade.WorldScale().x), blade.IsUnder(body), body.Get<AfterImageTrail>() != nullptr,
+                 blade.Find("trail_speed")->Get<TrailRenderer>()->IsEnabled(),
+                 Global::MatchManager()->GetAlivePlayerCount()}};
+    }
+
+    std::vector<int> values;
+};
+
+}  // namespace
+
+using BuffsTest = DuelTest;
+
+TEST_F(BuffsTest, EveryBuffStartsAndLeavesNothingBehind) {
+    Attack(Self());
+    const Condition plain = Condition::Of(Self());
+    for (const BuffConfigItem* row : Tables().BuffConfig().Rows()) {
+        SCOPED_TRACE(row->id);
+        GiveBuff(Self(), row->id);
+        driver.Wait(0.5f);
+        EXPECT_NE(Condition::Of(Self()).values, plain.values);
+        EXPECT_EQ(CountEffects("groundcircle"), 1);
+
+        Self().GetBuff(row->id)->remainTime = 0.1f;
+        driver.Wait(1);
+        EXPECT_TRUE(Self().buff.buffs.empty());
+        EXPECT_EQ(Condition::Of(Self()).values, plain.values);
+        EXPECT_EQ(CountEffects("groundcircle") + CountEffects("buff_"), 0);
+    }
+}
+
+TEST_F(BuffsTest, ADeathLeavesNothingOnTheViewOrInTheArena) {
+    PlayerEntity& rival = Rival();
+    const Handle view = rival.CharacterView();
+    const int others = Manager().GetAlivePlayerCount() - 1;
+    Place(rival, {15, 0, 0}, FORWARD);
+    for (const int buff : {SPEED, LONG_BLADE, FLYING_BLADE, TWINS}) GiveBuff(rival, buff);
+    driver.Wait(0.5f);
+    Kill(rival);
+    driver.Tick(2);
+    EXPECT_EQ(Manager().GetAlivePlayerCount(), others);
+    EXPECT_EQ(CountEffects("groundcircle") + CountEffects("buff_"), 0);
+    EXPECT_EQ(view->GetNode().Get<AfterImageTrail>(), nullptr);
+    EXPECT_TRUE(view->WeaponRenderObject()->GetNode().IsUnder(view->GetNode()));
+}
+
+TEST_F(BuffsTest, ARenewalTopsUpToTheFullTimeAtMost) {
+    EditRows(Tables().BuffConfig(), [](BuffConfigItem& row) {
+        if (row.id == SPEED || row.id == HARVEST) {
+            row.continueParam = 10;
+            row.buffGroupID = 99;
+        }
+    });
+    GiveBuff(Self(), SPEED);
+    EXPECT_FLOAT_EQ(Self().GetBuff(SPEED)->remainTime, 9);
+    const float speed = Self().MoveSpeed();
+    driver.Wait(5);
+
+    GiveBuff(Self(), HARVEST);
+    ASSERT_EQ(Self().buff.buffs.size(), 1u);
+    EXPECT_FLOAT_EQ(Self().GetBuff(SPEED)->remainTime, 10);
+    EXPECT_EQ(Self().MoveSpeed(), speed);
+    EXPECT_EQ(Self().ItemSliceRate(), 1);
+}
+
+TEST_F(BuffsTest, AFlyingBladeGivesWayToAWhirlwindOrAGiant) {
+    for (const auto& [stronger, state] :
+         {std::pair{WHIRLWIND, EPlayerState::WhirlwindState}, {GIANT, EPlayerState::Show}}) {
+        GiveBuff(Self(), FLYING_BLADE);
+        EXPECT_EQ(StateOf(Self()), EPlayerState::FlyKnifeState);
+        GiveBuff(Self(), stronger);
+        EXPECT_EQ(StateOf(Self()), state);
+        GiveBuff(Self(), FLYING_BLADE);
+        EXPECT_EQ(Self().GetBuff(FLYING_BLADE), nullptr);
+
+        Self().GetBuff(stronger)->enable = false;
+        WaitForState(Self(), EPlayerState::Defence);
+        driver.Tick();
+    }
+}
+
+TEST_F(BuffsTest, AGiantSurvivesOneDeadlyHit) {
+    Attack(Self());
+    GiveBuff(Self(), GIANT);
+    Self().OnHit(Rival().EntityId(), 1000);
+    driver.Tick();
+    EXPECT_EQ(Self().runtime.hp, Self().Config()->baseHP);
+    EXPECT_EQ(Self().GetBuff(GIANT), nullptr);
+    Self().OnHit(Rival().EntityId(), 1000);
+    driver.Tick();
+    EXPECT_EQ(StateOf(Self()), EPlayerState::Dead);
+}
+
+TEST_F(BuffsTest, TwinsKeepFormationShareTheBladeAndSpareEachOther) {
+    GiveBuff(Self(), TWINS);
+    ASSERT_EQ(Self().harmonic.harmonics.size(), 2u);
+    PlayerEntity& left = *Match().GetAlivePlayer(*Self().harmonic.harmonics.begin());
+    PlayerEntity& right = *Match().GetAlivePlayer(*Self().harmonic.harmonics.rbegin());
+    Self().SetPlayerInput(true, {0, 1});
+    driver.Wait(1);
+    EXPECT_NEAR(left.Position().x, -5, 0.2f);
+    EXPECT_NEAR(right.Position().x, 5, 0.2f);
+    EXPECT_NEAR(right.Position().z, Self().Position().z, 0.4f);
+
+    left.ModifyWeaponLength(3);
+    EXPECT_EQ(Self().WeaponLength(), 17);
+    EXPECT_EQ(right.WeaponLength(), 17);
+    left.DealWeaponToPlayerCollision(right);
+    left.DealWeaponToPlayerCollision(Self());
+    Self().DealWeaponToPlayerCollision(left);
+    driver.Tick();
+    EXPECT_FALSE(Self().IsDead() || left.IsDead() || right.IsDead());
+
+    // A copy that meets the edge throws its owner the other way.
+    const float edge = Match().Map().mapRect.right;
+    Place(Self(), {edge - 2, 0, 0}, FORWARD);
+    driver.Tick();
+    EXPECT_NEAR(Self().Position().x, edge - 7, 0.2f);
+}
+
+}  // namespace test
