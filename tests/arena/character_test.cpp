@@ -36,7 +36,8 @@ TEST_F(CharacterTest, BladeLengthDecidesScaleCameraAndRank) {
 }
 
 TEST_F(CharacterTest, LongNamesAreCutByCharacters) {
-    for (const auto& [name, shown] : {std::pair{"Bobby", "Bobby"}, {"Mossbeard", "Mossb..."}, {"一二三四五六", "一二三四五..."}}) {
+    for (const auto& [name, shown] :
+         {std::pair{"Bobby", "Bobby"}, {"Mossbeard", "Mossb..."}, {"一二三四五六", "一二三四五..."}}) {
         Self().SetName(name);
         EXPECT_EQ(Self().Name(), name);
         EXPECT_EQ(Self().property.viewName, shown);
@@ -111,7 +112,8 @@ TEST_F(CharacterTest, AStrikeKeepsItsLevelAndItsPlaceWhenTheLegsChange) {
     }
     PlayerEntity& self = Self();
     Attack(self);
-    ASSERT_TRUE(driver.WaitFor([&] { return self.anim.baseLayerStateName == "hack_idle_2" && self.GetAnimProgress() > 0.3f; }, 3));
+    ASSERT_TRUE(driver.WaitFor(
+        [&] { return self.anim.baseLayerStateName == "hack_idle_2" && self.GetAnimProgress() > 0.3f; }, 3));
     self.SetWeaponLength(30);
     self.SetPlayerInput(true, {0, 1});
     driver.Tick();

@@ -46,7 +46,8 @@ TEST_F(HitsTest, StrikesLandWhereTheRingSays) {
                 Place(self, {0, 0, -20}, FORWARD);
                 AddItem(CRATE, self.Position() + FORWARD * std::max(reach * share, 2.5f));
                 WaitForStrikes(self);
-                EXPECT_EQ(self.WeaponLength() > length, hits) << "buff " << buff << ", blade " << length << ", at " << share;
+                EXPECT_EQ(self.WeaponLength() > length, hits)
+                    << "buff " << buff << ", blade " << length << ", at " << share;
                 RemoveAllItems();
             }
         }
@@ -105,7 +106,8 @@ TEST_F(HitsTest, AGuardThrowsTheAttackerBackByHowMuchShorterItsBladeIs) {
     const struct {
         float rivalLength, speed;
         const char* landing;
-    } cases[] = {{23, even, "down_recover"}, {23.5f, even + step, "down_recover"}, {16.5f, even - step, "down_recover_l"}};
+    } cases[] = {
+        {23, even, "down_recover"}, {23.5f, even + step, "down_recover"}, {16.5f, even - step, "down_recover_l"}};
     Self().SetWeaponLength(20);
     for (const auto& c : cases) {
         Rival().SetWeaponLength(c.rivalLength);

@@ -104,7 +104,8 @@ TEST_F(RobotsTest, OnlyMissesOutOfSightLengthenItsBlade) {
         Vec3 place;
         int misses;
         float growth;
-    } steps[] = {{{30, 0, -30}, 1, 0}, {{30, 0, -30}, 2, 1}, {{30, 0, -30}, 2, 0}, {{30, 0, -30}, 3, 1}, {{0, 0, 3}, 4, 0}};
+    } steps[] = {
+        {{30, 0, -30}, 1, 0}, {{30, 0, -30}, 2, 1}, {{30, 0, -30}, 2, 0}, {{30, 0, -30}, 3, 1}, {{0, 0, 3}, 4, 0}};
     for (const auto& step : steps) {
         const float before = Rival().WeaponLength();
         Place(Rival(), step.place, FORWARD);
