@@ -109,7 +109,7 @@ TEST_F(SaveTest, TheFirstLaunchStartsAProfileAndWritesEveryRecord) {
     EXPECT_TRUE(Store().Has("g"));
     EXPECT_THAT(Data().UserId(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Data().UserCreateTime(), "2026-03-02T10:00:00.000Z");
-    EXPECT_EQ(Data().UserName(), "Player");
+    EXPECT_EQ(Data().UserName(), "Hero");
     EXPECT_THAT(Data().OwnedSkins(), ElementsAre(RoleInfo{2, 0}));
     EXPECT_THAT(Data().FreeRoles(), ElementsAre(2));
     EXPECT_THAT(Data().OwnedWeapons(), ElementsAre(1));
@@ -267,7 +267,7 @@ TEST_F(SaveTest, WhatIsUnsavedGoesOutEveryTenSecondsAndWhenFocusIsLost) {
 
 TEST_F(SaveTest, NoNameThatIsAcceptedCanStopAFinishedGameFromSaving) {
     Launch();
-    for (size_t length = RecordStore::CAPACITY; Data().UserName() == "Player"; --length) {
+    for (size_t length = RecordStore::CAPACITY; Data().UserName() == "Hero"; --length) {
         Data().ModifyUserName(std::string(length, 'x'));
     }
     EXPECT_GT(Data().UserName().size(), 7000u);

@@ -155,6 +155,21 @@ TEST_F(WindowsTest, WindowsMayCloseThemselvesFromTheirHooks) {
     EXPECT_FALSE(ui->IsViewShowing(HOME));
 }
 
+Routine CoCount(int* ticks) {
+    for (;; ++*ticks) co_await NextFrame{};
+}
+
+TEST_F(WindowsTest, AHiddenWindowsRoutinesDoNotRunInItsLastTick) {
+    int ticks = 0;
+    Open(HOME).StartRoutine(CoCount(&ticks));
+    Tick(2);
+    const int before = ticks;
+    ui->SendEvent(Hide, HOME);
+    Tick(2);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(ticks, before);
+}
+
 TEST_F(WindowsTest, TheStackHoldsInWhateverOrderWindowsComeAndGo) {
     constexpr size_t MOST_AT_ONCE = 12;
     ASSERT_EQ(paths.size(), 33u);

@@ -1,9 +1,9 @@
 #include "arena/windows/ui_player_info.h"
 
 #include "arena/character/player_entity.h"
+#include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
 #include "arena/windows/player_color.h"
-#include "config/cast/model_config.h"
 #include "config/cast/player_config.h"
 #include "config/chatter/subtitle_config.h"
 #include "config/config_manager.h"
@@ -151,7 +151,8 @@ Vec3 UIPlayerInfo::CalculatePlayerPos(float angle, const Vec2& canvasSize) {
         case 3:
             return {(1 - along) * side, -corner.y, 0};
         default:
-            return {};
+            // Straight behind, as the opposite start point is.
+            return {0, -corner.y, 0};
     }
 }
 
@@ -229,7 +230,8 @@ bool UIPlayerInfo::UpdateLabel(PlayerDescInfo& label) const {
     if (!isVisible) return true;
     if (player->IsEnterDefence()) {
         Util::SetTextWithColor(label.txtDesc, _strDefence, DEFENCE_COLOR);
-        if (!player->RenderObject()) {
+        // In the countdown the robots' views are still on their way.
+        if (!player->RenderObject() && Global::MatchManager()->Match()->IsStart()) {
             CLogger::Log(ELoggerLevel::Error, "{0}  {1}", player->Config()->id, player->Config()->modelId);
         }
     } else {

@@ -148,6 +148,8 @@ bool UIManager::Hide(std::string_view uiName, OptionalParam param) {
     if (std::exchange(window->_isHiding, true)) return false;
     window->SetParam(std::move(param));
     Guarded(uiName, [&] { window->OnHide(); });
+    // It lives to the end of the tick, in which a routine could still open something over whatever comes next.
+    window->StopAllRoutines();
     window->GetNode().Destroy();
     _allUIPages.Remove(uiName);
     return true;
