@@ -33,7 +33,8 @@ TEST_F(NoticeTest, MessagesTakeFiveSecondsEachAndARepeatIsDropped) {
     for (const char* content : {"one", "two", "one", "two"}) Post(content);
     driver.Run("wait 0.1\nexpect txt_note one");
     Post("one");
-    driver.Run("wait 4.7\nexpect txt_note one\nwait 0.4\nexpect txt_note two\ngone txt_note 5\nwait 1\ngone txt_note 0");
+    driver.Run(
+        "wait 4.7\nexpect txt_note one\nwait 0.4\nexpect txt_note two\ngone txt_note 5\nwait 1\ngone txt_note 0");
     Post("two");
     driver.Run("until txt_note 0.1\nexpect txt_note two");
 }

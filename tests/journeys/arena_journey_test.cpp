@@ -127,7 +127,8 @@ protected:
     }
 
     void SeeEverythingIn(int sceneCard) {
-        unseen.insert({"a cut grows the blade", "a box gives a buff", "a kill", "a strike is parried", "the map closes"});
+        unseen.insert(
+            {"a cut grows the blade", "a box gives a buff", "a kill", "a strike is parried", "the map closes"});
         Repeat([&] {
             Enter([&](GameDataManager& data) {
                 MakeVeteran(data);

@@ -13,8 +13,8 @@ using testing::SizeIs;
 
 TEST(PlayerPointerTest, EveryDirectionLiesOnTheEdge) {
     const std::pair<float, Vec2> cases[] = {
-        {0, {0, 950}},      {22.5f, {265, 950}},   {45, {530, 950}},       {-67.5f, {-530, 475}},
-        {90, {530, 0}},     {112.5f, {530, -475}}, {-157.5f, {-265, -950}}, {180, {0, -950}},
+        {0, {0, 950}},  {22.5f, {265, 950}},   {45, {530, 950}},        {-67.5f, {-530, 475}},
+        {90, {530, 0}}, {112.5f, {530, -475}}, {-157.5f, {-265, -950}}, {180, {0, -950}},
     };
     for (const auto& [angle, place] : cases) {
         EXPECT_LT(glm::distance(UIPlayerInfo::CalculatePlayerPos(angle, {1080, 1920}), Vec3(place, 0)), 0.01f) << angle;
@@ -24,7 +24,8 @@ TEST(PlayerPointerTest, EveryDirectionLiesOnTheEdge) {
 class PlayerOverlayTest : public MatchWindowTest {
 protected:
     static void BoastUntilItWorks() {
-        for (int i = 0; i < 100; ++i) Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", Self().EntityId()));
+        for (int i = 0; i < 100; ++i)
+            Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", Self().EntityId()));
     }
 };
 
@@ -56,7 +57,8 @@ TEST_F(PlayerOverlayTest, APointerFollowsARivalWhoIsOutOfSight) {
 TEST_F(PlayerOverlayTest, TheLengthGainedRisesForHalfASecondAndIsReused) {
     BeginMatch();
     for (const auto& [big, size] : {std::pair(true, 70), std::pair(false, 45)}) {
-        Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("pick", Self().Position(), "length", 0.426f, "big", big));
+        Refresh(DefineUIName::UI_PLAYER_INFO,
+                UIParam::Require("pick", Self().Position(), "length", 0.426f, "big", big));
         const Node& pick = driver.Until("txt_pick", 0);
         const float start = pick.LocalPosition().y;
         EXPECT_EQ(Reads("txt_pick"), "+0.43 m");
@@ -75,7 +77,8 @@ TEST_F(PlayerOverlayTest, TheLabelTellsGuardFromAttackAndComesBackAfterARevive) 
     Self().SetPosition({-20, 0, 10});
     driver.Run("wait 2\nexpect txt_defence Guarding\npress 0.5 0.3\nwait 0.5\nexpect txt_defence Hero\nrelease");
 
-    const std::shared_ptr<PlayerEntity> self = *std::ranges::find_if(Match().alivePlayerEntities, &PlayerEntity::IsSelf);
+    const std::shared_ptr<PlayerEntity> self =
+        *std::ranges::find_if(Match().alivePlayerEntities, &PlayerEntity::IsSelf);
     std::erase(Match().alivePlayerEntities, self);
     driver.Run("gone txt_defence 0.1");
     Match().OnResumeCallback(true);

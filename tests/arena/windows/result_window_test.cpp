@@ -88,11 +88,11 @@ TEST_F(ResultWindowTest, ShowsAndRecordsTheMatchAsItEndedWhateverHappensDuringTh
     EXPECT_EQ(Data().Exp(), 310);
     // Three fifths of the robots, rounded up, have climbed a step.
     EXPECT_EQ(Data().GetRobotLst(0).at(0).count, (Manager().GetRobotCount() * 3 + 4) / 5);
-    EXPECT_THAT(analytics->events,
-                Contains(HasSubstr("match_data_player_kill_count=1 match_data_player_killed_count=0 "
-                                   "match_data_player_rank_dan=1_" + Reads("txt_dan") +
-                                   " match_data_player_knife_length=20 match_data_player_star=3 "
-                                   "match_data_player_star_total=0")));
+    EXPECT_THAT(analytics->events, Contains(HasSubstr("match_data_player_kill_count=1 match_data_player_killed_count=0 "
+                                                      "match_data_player_rank_dan=1_" +
+                                                      Reads("txt_dan") +
+                                                      " match_data_player_knife_length=20 match_data_player_star=3 "
+                                                      "match_data_player_star_total=0")));
 }
 
 TEST_F(ResultWindowTest, TheTripleOfferNeedsThreeStarsAndFiveMatches) {
