@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/fields.h"
 #include "engine/render/material.h"
@@ -64,10 +65,11 @@ public:
     int TriangleCount() const { return _triangles; }
 
     void MeshTree(Value& node) {
-        if (node.Has("parts")) AddRenderer(node);
-        if (!node.Has("children")) return;
+        if (node.Has("parts") && !node.Has("sections")) AddRenderer(node, BuildParts(node.Take("parts")));
+        if (!node.Has("children") && !node.Has("sections")) return;
         Value children = node.Take("children");
         for (Value& child : children.EditList()) MeshTree(child);
+        if (node.Has("sections")) AddSections(node, children.EditList());
         node.Set("children", std::move(children));
     }
 
@@ -79,8 +81,23 @@ public:
     }
 
 private:
-    void AddRenderer(Value& node) {
-        Solid solid = BuildParts(node.Take("parts"));
+    // A child for each square of the ground plan, so that what is out of sight is not drawn.
+    void AddSections(Value& node, Value::List& children) {
+        const float side = node.Take("sections").AsFloat();
+        std::map<std::pair<int, int>, Solid> sections;
+        for (Face& face : BuildParts(node.Take("parts"))) {
+            const Vec3 square = face.Center() / side;
+            sections[{FloorToInt(square.x), FloorToInt(square.z)}].push_back(std::move(face));
+        }
+        const Value material = node.Has("material") ? node.Take("material") : _material;
+        for (auto& [square, solid] : sections) {
+            Value& child = children.emplace_back(Value::Map{{"name", "section"}, {"material", material}});
+            child.SetOrigin(node.GetOrigin());
+            AddRenderer(child, std::move(solid));
+        }
+    }
+
+    void AddRenderer(Value& node, Solid solid) {
         const bool isSkinned = std::ranges::any_of(solid, [](const Face& face) { return !face.bone.empty(); });
         const std::string_view component = isSkinned ? "SkinnedMeshRenderer" : "MeshRenderer";
         Value renderer = node.Take(component);
