@@ -14,7 +14,9 @@ void main() {
     float code = digits.x + 16.0 * digits.y;
     float fine = step(128.0, code);
     vUv = aUv - digits;
-    vColor = Premultiplied(aColor);
-    vEdge = vec2(0.5 - (code - 128.0 * fine) / 254.0, NORMAL_RANGE * (1.0 + fine));
+    float outline = code - 128.0 * fine;
+    // An outline also lies under its letters. It fades sooner than they do, or they would turn muddy on the way out.
+    vColor = Premultiplied(aColor) * (outline > 0.0 ? aColor.a : 1.0);
+    vEdge = vec2(0.5 - outline / 254.0, NORMAL_RANGE * (1.0 + fine));
     gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
 }

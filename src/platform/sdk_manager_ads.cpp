@@ -1,14 +1,13 @@
 #include "config/constants/define_analysis_event_id.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "framework/device/network_check_manager.h"
 #include "framework/settings/setting.h"
-#include "framework/windows/ui_manager.h"
 #include "platform/ads/ads_sdk.h"
-#include "platform/platform_text.h"
+#include "core/game_text.h"
 #include "platform/sdk_manager.h"
 
 namespace sdk {
@@ -25,14 +24,9 @@ constexpr double LONG_ENOUGH_SECONDS = 10;
 constexpr double WATCHDOG_SECONDS = 40;
 constexpr int ERRORS_BEFORE_RELOAD = 3;
 
-constexpr PlatformText NOT_LOADED = {150007, "广告还没加载好，请检查网络或稍后再试。"};
-constexpr PlatformText DAILY_CAP_REACHED = {150028, "您今天的广告库存已空，请明天再来"};
-constexpr PlatformText NO_NETWORK = {150032, "广告还没加载好，请打开wifi或者数据流流量"};
-
-void ShowNotice(const PlatformText& text) {
-    Global::UIManager()->SendEvent(framework::EUIOption::Refresh, game::DefineUIName::UI_GAME_NOTICE,
-                                   framework::UIParam::Require("content", text.Get()));
-}
+constexpr game::GameText NOT_LOADED = {150007, "广告还没加载好，请检查网络或稍后再试。"};
+constexpr game::GameText DAILY_CAP_REACHED = {150028, "您今天的广告库存已空，请明天再来"};
+constexpr game::GameText NO_NETWORK = {150032, "广告还没加载好，请打开wifi或者数据流流量"};
 
 // No AllDone follows either of the failures: nothing was ever shown.
 bool EndsRequest(AdsPlayResult result) {
@@ -43,7 +37,7 @@ bool EndsRequest(AdsPlayResult result) {
 }  // namespace
 
 void SDKManager::ShowRewardAd(AdsPosType pos, std::string source, ShowAdCallback callback) {
-    if (Global::GameDataManager()->DailyWatchVideoTime() >= _dailyMaxAdCount) return ShowNotice(DAILY_CAP_REACHED);
+    if (Global::GameDataManager()->DailyWatchVideoTime() >= _dailyMaxAdCount) return game::Windows::Notice(DAILY_CAP_REACHED.Get());
 
     BeginAd(std::move(source), std::move(callback));
     if (AreAdsSimulated()) {
@@ -93,7 +87,7 @@ void SDKManager::OnRewardAdShowCallback(AdsPosType pos, AdsPlayResult result) {
         if (Time::PreciseRealNow() - _lastCallTime > LONG_ENOUGH_SECONDS) {
             result = AdsPlayResult::Reward;
         } else {
-            ShowNotice(framework::NetworkCheckManager::CheckNetwork() ? NOT_LOADED : NO_NETWORK);
+            game::Windows::Notice((framework::NetworkCheckManager::CheckNetwork() ? NOT_LOADED : NO_NETWORK).Get());
         }
     } else if (result == AdsPlayResult::AllDone) {
         _rewardPlayErrorCount = 0;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "config/constants/define_ui_name.h"
 #include "config/general/channel_config.h"
+#include "core/windows/windows.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/slider.h"
@@ -15,36 +15,29 @@ namespace {
 
 using namespace engine;
 using namespace game;
-using framework::EUIOption;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class NoticeTest : public GameTest {
-protected:
-    static void Post(const char* content) {
-        Global::UIManager()->SendEvent(EUIOption::Refresh, DefineUIName::UI_GAME_NOTICE,
-                                       framework::UIParam::Require("content", content));
-    }
-};
+using NoticeTest = GameTest;
 
 TEST_F(NoticeTest, MessagesTakeFiveSecondsEachAndARepeatIsDropped) {
     Enter();
     EXPECT_FALSE(drive::FindVisible("ui_game_notice/notice_panel"));
-    for (const char* content : {"one", "two", "one", "two"}) Post(content);
+    for (const char* content : {"one", "two", "one", "two"}) Windows::Notice(content);
     driver.Run("wait 0.1\nexpect txt_note one");
-    Post("one");
+    Windows::Notice("one");
     driver.Run(
         "wait 4.7\nexpect txt_note one\nwait 0.4\nexpect txt_note two\ngone txt_note 5\nwait 1\ngone txt_note 0");
-    Post("two");
+    Windows::Notice("two");
     driver.Run("until txt_note 0.1\nexpect txt_note two");
 }
 
 TEST_F(NoticeTest, AMessageLiesOverEveryWindowAndLetsTapsThrough) {
     Enter();
-    Global::UIManager()->SendEvent(EUIOption::Show, DefineUIName::UI_GAME_SETTING);
+    Windows::Show(DefineUIName::UI_GAME_SETTING);
     Node& settings = driver.Until("ui_game_settings");
     settings.SetAsLastSibling();
-    Post("hello");
+    Windows::Notice("hello");
     const Node* cover = drive::CoverOf(driver.Until("txt_note"));
     EXPECT_GT(drive::Require("ui_game_notice").SiblingIndex(), settings.SiblingIndex());
     EXPECT_TRUE(cover && cover->IsUnder(settings));
@@ -53,7 +46,7 @@ TEST_F(NoticeTest, AMessageLiesOverEveryWindowAndLetsTapsThrough) {
 class SettingsTest : public GameTest {
 protected:
     void Open() {
-        Global::UIManager()->SendEvent(EUIOption::Show, DefineUIName::UI_GAME_SETTING);
+        Windows::Show(DefineUIName::UI_GAME_SETTING);
         driver.Wait(0.5f);
     }
 

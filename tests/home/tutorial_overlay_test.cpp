@@ -1,4 +1,4 @@
-#include "config/constants/define_ui_name.h"
+#include "core/windows/windows.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         Enter();
         Global::UIManager()->CloseAll();
-        Global::UIManager()->SendEvent(framework::EUIOption::Show, DefineUIName::UI_GAME_SETTING);
+        Windows::Show(DefineUIName::UI_GAME_SETTING);
         driver.Wait(0.5f);
         Data().SetCurGuideStep(STEP);
         Data().BeginGuide();

@@ -7,7 +7,6 @@
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_audio_name.h"
-#include "config/constants/define_ui_name.h"
 #include "config/economy/role_merge_config.h"
 #include "config/economy/weapon_forge_config.h"
 #include "config/known_row.h"
@@ -16,11 +15,11 @@
 #include "core/first_match_guide.h"
 #include "core/game_text.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {
@@ -140,7 +139,7 @@ Routine UIGameOver::CoDelayShow(bool delay) {
         Util::SetActive(_root, false);
         co_await Seconds{SHOW_DELAY};
     }
-    Global::UIManager()->SendEvent(EUIOption::Hide, DefineUIName::UI_GAME_INFO);
+    Windows::Hide(DefineUIName::UI_GAME_INFO);
     Util::SetActive(_root, true);
     PlayAnimation(_isWin ? "result_win" : "result_loose");
     Global::PlayAudio(_isWin ? DefineAudioName::MATCH_WIN : DefineAudioName::MATCH_FAILED);
@@ -151,7 +150,7 @@ Routine UIGameOver::CoDelayShow(bool delay) {
 
     _star = CalStar(_rank, _weaponLength, _analysis.killPlayerCount);
     SetMatchResult(_isWin);
-    StartRoutine(CoShowStar(_star));
+    StartRoutine(ShowStar(_star));
     _baseGold = _baseGold * _star;
     ShowButtons();
 
@@ -188,7 +187,7 @@ void UIGameOver::SetMatchResult(bool win) {
     fill(Child("root/panel_fail"), "TXT_shibai", !win);
 }
 
-Routine UIGameOver::CoShowStar(int count) {
+Routine UIGameOver::ShowStar(int count) {
     const Handle<RectTransform> grid = Child<RectTransform>("root/star_grid");
     const Handle<Node> starTemplate = Child("root/star_tmplate");
     if (!grid || !starTemplate) co_return;

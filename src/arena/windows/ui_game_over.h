@@ -34,7 +34,7 @@ private:
     void ShowFigures();
     std::string SetDanName();
     void SetMatchResult(bool win);
-    engine::Routine CoShowStar(int count);
+    engine::Routine ShowStar(int count);
     void ShowButtons();
     void ModifyRobotLst(int starCount, bool win) const;
     void SendAnalysisData(int rank, const std::string& danName) const;

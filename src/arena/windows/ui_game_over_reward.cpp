@@ -1,11 +1,10 @@
 #include "arena/match/match_manager.h"
 #include "arena/windows/ui_game_over.h"
-#include "config/constants/define_ui_name.h"
 #include "core/first_match_guide.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/scene/time.h"
-#include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {
@@ -80,16 +79,15 @@ void UIGameOver::Pay(bool tribble, bool countsForAchievements) {
 }
 
 void UIGameOver::ResetScene(bool tribble, const BigNumber& oldGold, const BigNumber& newGold) {
-    UIManager& windows = *Global::UIManager();
-    windows.SendEvent(EUIOption::Hide, DefineUIName::UI_GAME_OVER);
-    windows.SendEvent(EUIOption::Hide, DefineUIName::UI_JOYSTICK);
+    Windows::Hide(DefineUIName::UI_GAME_OVER);
+    Windows::Hide(DefineUIName::UI_JOYSTICK);
 
     UIParam param = UIParam::Require("tribble", tribble, "oldGold", oldGold, "newGold", newGold, "star", _star);
     Global::InitCurSelectedBattle();
     if (Global::GameDataManager()->CanShowGachaInGameOver()) {
         Global::CheckGachaState(DefineUIName::UI_GAME_OVER, std::move(param));
     } else {
-        windows.SendEvent(EUIOption::Show, DefineUIName::UI_GAME_START, std::move(param));
+        Windows::Show(DefineUIName::UI_GAME_START, std::move(param));
     }
 }
 

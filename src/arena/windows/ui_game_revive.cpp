@@ -1,11 +1,10 @@
 #include "arena/windows/ui_game_revive.h"
 
-#include "config/constants/define_ui_name.h"
 #include "core/game_text.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/slider.h"
-#include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {
@@ -69,7 +68,7 @@ void UIGameRevive::OnShowAdCallback(AdsPosType, AdsPlayResult result) {
 }
 
 void UIGameRevive::InvokeDeadCallback(bool result) {
-    Global::UIManager()->SendEvent(EUIOption::Hide, DefineUIName::UI_GAME_REVIVE);
+    Windows::Hide(DefineUIName::UI_GAME_REVIVE);
     if (const Answer answer = std::exchange(_deadCallback, nullptr)) answer(result);
 }
 

@@ -196,6 +196,8 @@ void UIPlayerInfo::Taunt(PlayerDescInfo& bubble, std::string_view text) {
     bubble.showing = true;
     bubble.showTime = Time::PreciseNow();
     Util::SetText(bubble.txtDesc, text);
+    // Over the labels of those who stand behind the speaker.
+    if (bubble.root) bubble.root->SetAsLastSibling();
 }
 
 bool UIPlayerInfo::UpdateBubble(PlayerDescInfo& bubble) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/constants/define_guide_step.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/time.h"
@@ -75,7 +75,7 @@ void UIGameGuide::AwakeImpl() {
 void UIGameGuide::OnShow() {
     for (const char* window :
          {DefineUIName::UI_GAME_START, DefineUIName::UI_UNLOCK_SKIN, DefineUIName::UI_FORG_WEAPON}) {
-        Global::UIManager()->SendEvent(EUIOption::Refresh, window, UIParam::Require("tag", "guide"));
+        Windows::Refresh(window, UIParam::Require("tag", "guide"));
     }
 }
 

@@ -1,13 +1,12 @@
 #include "home/windows/ui_game_setting.h"
 
 #include "config/constants/define_audio_name.h"
-#include "config/constants/define_ui_name.h"
 #include "core/game_text.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/ui/controls/slider.h"
 #include "framework/widgets/ui_switch.h"
-#include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {
@@ -49,7 +48,7 @@ void OnPlayerChanged(float value) {
 }
 
 void OnBackClicked() {
-    Global::UIManager()->SendEvent(EUIOption::Hide, DefineUIName::UI_GAME_SETTING);
+    Windows::Hide(DefineUIName::UI_GAME_SETTING);
     PlayClick();
 }
 

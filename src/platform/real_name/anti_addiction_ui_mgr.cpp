@@ -7,7 +7,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text/text.h"
 #include "framework/util.h"
-#include "platform/platform_text.h"
+#include "core/game_text.h"
 #include "platform/real_name/anti_addiction_sdk.h"
 
 namespace sdk {
@@ -20,7 +20,7 @@ namespace {
 constexpr float HALF_TURN_SECONDS = 0.5f;
 constexpr float DIALOG_SECONDS = 1.25f;
 
-constexpr std::pair<std::string_view, PlatformText> LABELS[] = {
+constexpr std::pair<std::string_view, game::GameText> LABELS[] = {
     {"RealNameCheckPanel/img_ribbon/txt_title", {260020, "实名认证"}},
     {"RealNameCheckPanel/txt_desc", {260021, "根据国家规定，游戏用户需要完成实名认证。"}},
     {"RealNameCheckPanel/input/InputName/Placeholder", {260022, "请输入真实姓名"}},

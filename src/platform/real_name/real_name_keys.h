@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/platform_text.h"
+#include "core/game_text.h"
 
 namespace sdk {
 
@@ -18,9 +18,9 @@ struct RealNameKey {
 
 // What it tells the player when a submission fails.
 struct RealNameText {
-    static constexpr PlatformText NO_CONNECTION = {260028, "网络连接失败！如果多次失败请重启游戏尝试！"};
-    static constexpr PlatformText BUSY = {260029, "实名认证服务繁忙,请稍后重试"};
-    static constexpr PlatformText REJECTED = {260030, "身份证信息错误！"};
+    static constexpr game::GameText NO_CONNECTION = {260028, "网络连接失败！如果多次失败请重启游戏尝试！"};
+    static constexpr game::GameText BUSY = {260029, "实名认证服务繁忙,请稍后重试"};
+    static constexpr game::GameText REJECTED = {260030, "身份证信息错误！"};
 };
 
 }  // namespace sdk

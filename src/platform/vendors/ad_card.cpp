@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"
-#include "platform/platform_text.h"
+#include "core/game_text.h"
 
 namespace sdk {
 
@@ -19,12 +19,12 @@ using framework::Util;
 
 namespace {
 
-constexpr PlatformText TAG = {260001, "模拟广告"};
-constexpr PlatformText TITLE = {260002, "休息一下"};
-constexpr PlatformText EXPLANATION = {260003, "这张卡片代替了一则广告。"};
-constexpr PlatformText TIME_LEFT = {260004, "{0} 秒后可获得奖励"};
-constexpr PlatformText CLAIM = {260005, "领取奖励"};
-constexpr PlatformText CONTINUE = {260006, "继续游戏"};
+constexpr game::GameText TAG = {260001, "模拟广告"};
+constexpr game::GameText TITLE = {260002, "休息一下"};
+constexpr game::GameText EXPLANATION = {260003, "这张卡片代替了一则广告。"};
+constexpr game::GameText TIME_LEFT = {260004, "{0} 秒后可获得奖励"};
+constexpr game::GameText CLAIM = {260005, "领取奖励"};
+constexpr game::GameText CONTINUE = {260006, "继续游戏"};
 
 }  // namespace
 

@@ -68,7 +68,7 @@ TEST_F(BuffPanelTest, AnIconRunsDownGlowsWhenRenewedAndIsReused) {
     Self().AddBuffs(2);
     driver.Tick();
     Self().GetBuff(2)->existTime = PlayerBuff::UNTIMED;
-    Refresh(DefineUIName::UI_GAME_BUFF,
+    Windows::Refresh(DefineUIName::UI_GAME_BUFF,
             framework::UIParam::Require("removeLst", std::vector{2}, "addLst", std::vector{2, 3, 999}));
     EXPECT_TRUE(icon.IsActiveSelf());
     driver.Wait(1);

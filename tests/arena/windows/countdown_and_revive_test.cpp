@@ -30,7 +30,7 @@ TEST_F(CountdownTest, CountsOnGameTimeAndStartsTheBuffsAtOne) {
     ASSERT_TRUE(driver.WaitFor([] { return Match().IsStart(); }, 2));
     EXPECT_NEAR(Match().Runtime().startAddBuff, shownAt, 0.02f);
     EXPECT_NEAR(Time::Now() - shownAt, 1, 0.04f);
-    EXPECT_FALSE(IsOpen(DefineUIName::UI_GAME_PREPARE));
+    EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_PREPARE));
     EXPECT_EQ(sounds.Count("countdown"), 3);
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
@@ -40,10 +40,10 @@ protected:
     void Offer() {
         answers.clear();
         const UIGameRevive::Answer answer = [this](bool result) {
-            EXPECT_FALSE(IsOpen(DefineUIName::UI_GAME_REVIVE));
+            EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_REVIVE));
             answers.push_back(result);
         };
-        Show(DefineUIName::UI_GAME_REVIVE, framework::UIParam::Require("dead", answer));
+        Windows::Show(DefineUIName::UI_GAME_REVIVE, framework::UIParam::Require("dead", answer));
     }
 
     std::vector<bool> answers;

@@ -10,7 +10,7 @@ using framework::UIParam;
 class JoystickTest : public MatchWindowTest {
 protected:
     void OpenPad(bool follows) {
-        Show(DefineUIName::UI_JOYSTICK, UIParam::Require("enableFollow", follows));
+        Windows::Show(DefineUIName::UI_JOYSTICK, UIParam::Require("enableFollow", follows));
         driver.Until("ui_joystick", 1);
     }
 

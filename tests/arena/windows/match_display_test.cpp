@@ -69,7 +69,7 @@ TEST_F(MatchDisplayTest, TheClockMovesToTheMiddleAndEndsTheHints) {
     // After a time-out the result does not wait.
     WaitUntilRemaining(0.001f);
     driver.Until("ui_game_over/root", 0.2f);
-    EXPECT_FALSE(IsOpen(DefineUIName::UI_GAME_INFO));
+    EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_INFO));
     EXPECT_EQ(sounds.Count("lasttime"), 11);
 }
 
@@ -103,7 +103,7 @@ TEST_F(MatchDisplayTest, TheLeaderboardAddsThePlayersRowAndStopsAtTheDead) {
 
     Kill(*robots[1]);
     const std::vector<uint64_t> ranking{robots[0]->EntityId(), robots[1]->EntityId(), Self().EntityId()};
-    Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", ranking));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", ranking));
     EXPECT_THAT(Rows(), ElementsAre("1-A 30.00"));
 }
 
@@ -111,8 +111,8 @@ TEST_F(MatchDisplayTest, KillNotesTakeTwoSecondsEachInTheirOrder) {
     BeginMatch();
     const std::vector<PlayerEntity*> robots = Robots();
     const uint64_t self = Self().EntityId();
-    Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer", self));
-    Refresh(DefineUIName::UI_GAME_INFO,
+    Windows::Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer", self));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO,
             UIParam::Require("action", EGameInfoAction::Kill, "killer", self, "deader", uint64_t{99999}));
     for (int i = 0; i < 3; ++i) {
         robots[i]->SetName(fmt::format("<color=#FF0000>{}</color>", i));
@@ -154,7 +154,7 @@ TEST_F(MatchDisplayTest, ANewcomerIsWarnedOffTheStrip) {
     OpenArena(MEADOW);
     RemoveAllItems();
     StartQuietMatch();
-    Show(DefineUIName::UI_GAME_INFO);
+    Windows::Show(DefineUIName::UI_GAME_INFO);
     Self().runtime.totalMoveTime = 5.1f;
     Self().SetPlayerInput(true, {});
     const auto stepOntoStrip = [] {

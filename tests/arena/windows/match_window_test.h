@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "arena/arena_fixture.h"
-#include "config/constants/define_ui_name.h"
 #include "core/game_text.h"
+#include "core/windows/windows.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "framework/windows/ui_manager.h"
@@ -29,15 +29,6 @@ protected:
         driver.Until("ui_game_info", 5);
     }
 
-    static void Show(std::string_view window, framework::OptionalParam param = {}) {
-        game::Global::UIManager()->SendEvent(framework::EUIOption::Show, window, std::move(param));
-    }
-
-    static void Refresh(std::string_view window, framework::UIParam param) {
-        game::Global::UIManager()->SendEvent(framework::EUIOption::Refresh, window, std::move(param));
-    }
-
-    static bool IsOpen(std::string_view window) { return game::Global::UIManager()->IsViewShowing(window); }
     static bool IsVisible(std::string_view path) { return drive::FindVisible(path); }
 
     static std::vector<engine::Node*> Visible(std::string_view path) {

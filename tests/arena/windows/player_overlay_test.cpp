@@ -25,7 +25,7 @@ class PlayerOverlayTest : public MatchWindowTest {
 protected:
     static void BoastUntilItWorks() {
         for (int i = 0; i < 100; ++i)
-            Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", Self().EntityId()));
+            Windows::Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", Self().EntityId()));
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(PlayerOverlayTest, APointerFollowsARivalWhoIsOutOfSight) {
 TEST_F(PlayerOverlayTest, TheLengthGainedRisesForHalfASecondAndIsReused) {
     BeginMatch();
     for (const auto& [big, size] : {std::pair(true, 70), std::pair(false, 45)}) {
-        Refresh(DefineUIName::UI_PLAYER_INFO,
+        Windows::Refresh(DefineUIName::UI_PLAYER_INFO,
                 UIParam::Require("pick", Self().Position(), "length", 0.426f, "big", big));
         const Node& pick = driver.Until("txt_pick", 0);
         const float start = pick.LocalPosition().y;

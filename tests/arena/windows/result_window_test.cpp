@@ -65,7 +65,7 @@ TEST_F(ResultWindowTest, ShowsAndRecordsTheMatchAsItEndedWhateverHappensDuringTh
     Self().analysis.killPlayerCount = 5;
     driver.Wait(1.6f);
     EXPECT_FALSE(IsVisible("ui_game_over/root"));
-    EXPECT_TRUE(IsOpen(DefineUIName::UI_GAME_INFO));
+    EXPECT_TRUE(Windows::IsShowing(DefineUIName::UI_GAME_INFO));
     EXPECT_NE(Self().runtime.rank, 0);
 
     driver.Run(R"(until panel_win 0.2
@@ -82,7 +82,7 @@ TEST_F(ResultWindowTest, ShowsAndRecordsTheMatchAsItEndedWhateverHappensDuringTh
     EXPECT_THAT(Visible("star_grid/star_tmplate"), SizeIs(3));
     EXPECT_NE(Reads("panel_win/img_bg1/txt_comment"), "");
     EXPECT_FALSE(IsVisible("panel_fail"));
-    EXPECT_FALSE(IsOpen(DefineUIName::UI_GAME_INFO));
+    EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_INFO));
 
     EXPECT_EQ(Data().MaxWeaponLength(), 20.5f);
     EXPECT_EQ(Data().Exp(), 310);
@@ -132,8 +132,8 @@ TEST_F(ResultWindowTest, EveryWayOutPaysExactlyOnce) {
         driver.Wait(0.5f);
         ExpectPaid(c.stars);
         EXPECT_EQ(Data().TotalEatChickenCount() - wins, c.countsForAchievements ? 1 : 0);
-        EXPECT_FALSE(IsOpen(DefineUIName::UI_GAME_OVER));
-        EXPECT_TRUE(IsOpen(DefineUIName::UI_GAME_START));
+        EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_OVER));
+        EXPECT_TRUE(Windows::IsShowing(DefineUIName::UI_GAME_START));
         EXPECT_FALSE(Match().IsStart());
     }
 }
