@@ -34,9 +34,9 @@ void Leaderboard::RankItemInfo::Fill(const PlayerEntity& player) const {
     // The player's colour is the ground of their row, so their text needs another.
     const Color skin = PlayerColor(player);
     const Color color = !player.IsSelf() ? skin : (skin == WHITE ? GREY : WHITE);
-    SetPlayerText(txtRank, FormatText("{0}-", player.runtime.rank + 1), color);
-    SetPlayerText(txtLength, FormatText("{0:N2}", player.NormalWeaponLength()), color);
-    SetPlayerText(txtName, player.property.viewName, color);
+    Util::SetTextWithColor(txtRank, FormatText("{0}-", player.runtime.rank + 1), color);
+    Util::SetTextWithColor(txtLength, FormatText("{0:N2}", player.NormalWeaponLength()), color);
+    Util::SetTextWithColor(txtName, player.property.viewName, color);
     Util::SetActive(imgSelf, player.IsSelf());
     Util::SetActive(imgOther, !player.IsSelf());
     if (imgSelf) imgSelf->SetColor(skin);

@@ -90,8 +90,8 @@ void UIGameInfo::ShowKillNote(KillNoteInfo note) {
 
     _killNotice->SetAlpha(1);
     Util::SetActive(_killNotice, true);
-    SetPlayerText(Util::FindChild<Text>(_killNotice, "txt_killer"), killer->Name(), PlayerColor(*killer));
-    SetPlayerText(Util::FindChild<Text>(_killNotice, "txt_deader"), deader->Name(), PlayerColor(*deader));
+    Util::SetTextWithColor(Util::FindChild<Text>(_killNotice, "txt_killer"), killer->Name(), PlayerColor(*killer));
+    Util::SetTextWithColor(Util::FindChild<Text>(_killNotice, "txt_deader"), deader->Name(), PlayerColor(*deader));
     _killNoteTween = Sequence(*this)
                          .Wait(KILL_NOTE_SECONDS)
                          .Append(TweenAlpha(*_killNotice, 0, KILL_NOTE_FADE_SECONDS))

@@ -162,7 +162,7 @@ void UIPlayerInfo::AddPick(const Vec3& worldPos, float length, bool big) {
     PickKnifeInfo& pick = _picks.Add();
     pick.startTime = Time::PreciseNow();
     if (!pick.text) return;
-    SetPlayerText(pick.text, LENGTH_GAINED.Format(length), _selfColor);
+    Util::SetTextWithColor(pick.text, LENGTH_GAINED.Format(length), _selfColor);
     pick.text->SetFontSize(big ? BIG_PICK_FONT_SIZE : NORMAL_PICK_FONT_SIZE);
     pick.root->SetLocalPosition(ToWindow(worldPos) + RIGHT * PICK_OFFSET);
 }
