@@ -1,4 +1,5 @@
 #include "config/constants/define_analysis_event_id.h"
+#include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "data/game_data_manager.h"
@@ -7,7 +8,6 @@
 #include "framework/device/network_check_manager.h"
 #include "framework/settings/setting.h"
 #include "platform/ads/ads_sdk.h"
-#include "core/game_text.h"
 #include "platform/sdk_manager.h"
 
 namespace sdk {
@@ -37,7 +37,8 @@ bool EndsRequest(AdsPlayResult result) {
 }  // namespace
 
 void SDKManager::ShowRewardAd(AdsPosType pos, std::string source, ShowAdCallback callback) {
-    if (Global::GameDataManager()->DailyWatchVideoTime() >= _dailyMaxAdCount) return game::Windows::Notice(DAILY_CAP_REACHED.Get());
+    if (Global::GameDataManager()->DailyWatchVideoTime() >= _dailyMaxAdCount)
+        return game::Windows::Notice(DAILY_CAP_REACHED.Get());
 
     BeginAd(std::move(source), std::move(callback));
     if (AreAdsSimulated()) {

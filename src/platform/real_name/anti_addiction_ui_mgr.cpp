@@ -1,5 +1,6 @@
 #include "platform/real_name/anti_addiction_ui_mgr.h"
 
+#include "core/game_text.h"
 #include "core/global.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text/text.h"
 #include "framework/util.h"
-#include "core/game_text.h"
 #include "platform/real_name/anti_addiction_sdk.h"
 
 namespace sdk {

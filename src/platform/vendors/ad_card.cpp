@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_text.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/scene/time.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"
-#include "core/game_text.h"
 
 namespace sdk {
 

@@ -69,7 +69,7 @@ TEST_F(BuffPanelTest, AnIconRunsDownGlowsWhenRenewedAndIsReused) {
     driver.Tick();
     Self().GetBuff(2)->existTime = PlayerBuff::UNTIMED;
     Windows::Refresh(DefineUIName::UI_GAME_BUFF,
-            framework::UIParam::Require("removeLst", std::vector{2}, "addLst", std::vector{2, 3, 999}));
+                     framework::UIParam::Require("removeLst", std::vector{2}, "addLst", std::vector{2, 3, 999}));
     EXPECT_TRUE(icon.IsActiveSelf());
     driver.Wait(1);
     ASSERT_THAT(Icons(), SizeIs(2));

@@ -103,7 +103,8 @@ TEST_F(MatchDisplayTest, TheLeaderboardAddsThePlayersRowAndStopsAtTheDead) {
 
     Kill(*robots[1]);
     const std::vector<uint64_t> ranking{robots[0]->EntityId(), robots[1]->EntityId(), Self().EntityId()};
-    Windows::Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", ranking));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO,
+                     UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", ranking));
     EXPECT_THAT(Rows(), ElementsAre("1-A 30.00"));
 }
 
@@ -113,7 +114,7 @@ TEST_F(MatchDisplayTest, KillNotesTakeTwoSecondsEachInTheirOrder) {
     const uint64_t self = Self().EntityId();
     Windows::Refresh(DefineUIName::UI_GAME_INFO, UIParam::Require("action", EGameInfoAction::Kill, "killer", self));
     Windows::Refresh(DefineUIName::UI_GAME_INFO,
-            UIParam::Require("action", EGameInfoAction::Kill, "killer", self, "deader", uint64_t{99999}));
+                     UIParam::Require("action", EGameInfoAction::Kill, "killer", self, "deader", uint64_t{99999}));
     for (int i = 0; i < 3; ++i) {
         robots[i]->SetName(fmt::format("<color=#FF0000>{}</color>", i));
         Kill(*robots[i], &Self());

@@ -58,7 +58,7 @@ TEST_F(PlayerOverlayTest, TheLengthGainedRisesForHalfASecondAndIsReused) {
     BeginMatch();
     for (const auto& [big, size] : {std::pair(true, 70), std::pair(false, 45)}) {
         Windows::Refresh(DefineUIName::UI_PLAYER_INFO,
-                UIParam::Require("pick", Self().Position(), "length", 0.426f, "big", big));
+                         UIParam::Require("pick", Self().Position(), "length", 0.426f, "big", big));
         const Node& pick = driver.Until("txt_pick", 0);
         const float start = pick.LocalPosition().y;
         EXPECT_EQ(Reads("txt_pick"), "+0.43 m");
