@@ -15,6 +15,7 @@
 #include "framework/effects/effect_manager.h"
 #include "framework/util/geometry.h"
 #include "framework/windows/ui_manager.h"
+#include "forge_merge/stage/stage_types.h"
 
 // What it means when a character's blade or body touches something.
 namespace game {
@@ -36,8 +37,6 @@ constexpr float LEAST_GROWTH = 0.01f;
 constexpr float SCAR_SCALE = 0.7f;
 // As a multiple of the walking speed: twice it to turn the walk round, less what the bounce loses.
 constexpr float WALL_BOUNCE = 2 * 0.8f;
-// Hammering, in the numbers of the stage's state machine.
-constexpr int SHOW_FORGE_STATE = 2;
 
 Vec3 Middle(std::span<const ContactPoint> points) {
     Vec3 sum;
@@ -192,7 +191,7 @@ void PlayerEntity::DealPlayerWallCollision(const ContactPoint& point) {
 void PlayerEntity::DealPlayerShowWeaponCollision() {
     SetBoxColliderEnable(false);
     SetNextAnimState(DefineAnimName::Show_Forge);
-    SetNextState(SHOW_FORGE_STATE);
+    SetNextState(EPlayerShowState::ShowForge);
 }
 
 }  // namespace game

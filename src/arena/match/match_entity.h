@@ -65,6 +65,8 @@ public:
     void ExitMatch();
     // Forgets every character but the player's own, and with them the figures that windows have shown.
     void OnExitSystem();
+    // Forgets one of those figures.
+    void RemoveFigure(PlayerEntity& figure);
 
     // The record's scale is not used.
     std::shared_ptr<PlayerEntity> CreatePlayer(int playerId, int weaponId, const MapTransformInfo& transform,

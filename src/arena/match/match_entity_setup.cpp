@@ -205,6 +205,15 @@ void MatchEntity::OnExitSystem() {
     alivePlayerEntities = allMatchMainPlayers = _allMatchPlayers = players;
 }
 
+void MatchEntity::RemoveFigure(PlayerEntity& figure) {
+    const std::shared_ptr<PlayerEntity> leaving = framework::Shared(figure);
+    if (std::erase(_allMatchPlayers, leaving) == 0) return;
+    std::erase(allMatchMainPlayers, leaving);
+    std::erase(alivePlayerEntities, leaving);
+    // It was entered in the cell where it was made, before its window moved it.
+    RemoveItemInCell(ConvertToCellIndex(Vec3()), figure.EntityId());
+}
+
 void MatchEntity::ResumeSelf(int skinId, int weaponId) {
     if (!PlayerEntity::Self()) return;
     const std::shared_ptr<PlayerEntity> old = framework::Shared(*PlayerEntity::Self());

@@ -14,6 +14,7 @@
 #include "core/windows/windows.h"
 #include "core/world/map_object_manager.h"
 #include "data/game_data_manager.h"
+#include "forge_merge/stage/stage_state_machines.h"
 #include "framework/settings/setting.h"
 
 namespace game {
@@ -35,13 +36,17 @@ int ScoreOf(const PlayerEntity& player) {
 
 MatchManager::MatchManager()
     : _playerStateMachine(std::make_unique<PlayerStateMachine>()),
-      _itemStateMachine(std::make_unique<ItemStateMachine>()) {}
+      _itemStateMachine(std::make_unique<ItemStateMachine>()),
+      _weaponStateMachine(std::make_unique<WeaponStateMachine>()),
+      _playerShowStateMachine(std::make_unique<PlayerShowStateMachine>()) {}
 
 MatchManager::~MatchManager() = default;
 
 void MatchManager::Initialize() {
     _playerStateMachine->InitStates(static_cast<int>(EPlayerState::Max));
     _itemStateMachine->InitStates(static_cast<int>(EItemState::Max));
+    _weaponStateMachine->InitStates(static_cast<int>(EWeaponState::Max));
+    _playerShowStateMachine->InitStates(static_cast<int>(EPlayerShowState::Max));
     _isInitialized = true;
 }
 
@@ -94,6 +99,7 @@ void MatchManager::GameOver() {
 
 void MatchManager::Update() {
     UpdateMatch();
+    UpdateStage();
 }
 
 void MatchManager::UpdateMatch() {
@@ -188,6 +194,10 @@ PlayerList MatchManager::GetMatchMainPlayers() const {
 std::shared_ptr<PlayerEntity> MatchManager::CreatePlayer(int playerId, int weaponId, OnPlayerLoaded callback) {
     if (!_matchEntity) return nullptr;
     return _matchEntity->CreatePlayer(playerId, weaponId, MapTransformInfo::Zero(), WHITE, WHITE, std::move(callback));
+}
+
+void MatchManager::RemoveFigure(PlayerEntity& figure) {
+    if (_matchEntity) _matchEntity->RemoveFigure(figure);
 }
 
 void MatchManager::RefreshSkin(int skinId) {
