@@ -12,10 +12,10 @@
 #include "data/game_data_manager.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/time.h"
+#include "forge_merge/stage/stage_types.h"
 #include "framework/effects/effect_manager.h"
 #include "framework/util/geometry.h"
 #include "framework/windows/ui_manager.h"
-#include "forge_merge/stage/stage_types.h"
 
 // What it means when a character's blade or body touches something.
 namespace game {

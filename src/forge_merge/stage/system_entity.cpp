@@ -54,7 +54,8 @@ void SystemEntity::InitSystem(const SceneConfigItem* sceneConfig, int posCount, 
 
 void SystemEntity::ClearSystem() {
     weaponEntity = nullptr;
-    for (PlayerList* list : {&allPlayerEntities, &_forgeTempPlayers, &_forgeLazyPlayers, &_normalPlayers}) list->clear();
+    for (PlayerList* list : {&allPlayerEntities, &_forgeTempPlayers, &_forgeLazyPlayers, &_normalPlayers})
+        list->clear();
     eggs.clear();
     _mergingPlayersDic.clear();
     _onMergeCompleteCallbacks.clear();
