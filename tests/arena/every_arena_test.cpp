@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 using namespace game;
 
-// The cards of the scene selection.
+// The cards of the scene selection, but for the last, which only promises more.
 constexpr int ARENA_COUNT = 12;
 
 // The bot plays an arena, by its card and a seed, from the countdown until it is home again.
@@ -22,17 +22,18 @@ protected:
 };
 
 TEST_P(EveryArena, EndsWithOneResultAndNoError) {
-    ASSERT_EQ(Tables().SceneUnlockConfig().GetTotalCnt(), ARENA_COUNT);
+    ASSERT_EQ(Tables().SceneUnlockConfig().GetTotalCnt(), ARENA_COUNT + 1);
     const int sceneId = Tables().SceneUnlockConfig().GetItem(std::get<0>(GetParam()))->sceneId;
     const auto analytics = AnalyticsRecorder::Install();
 
     driver.Run(fmt::format("arena {}", sceneId));
     ASSERT_TRUE(drive::ArenaBot(driver).Play());
-printf("STAT scene %d t %.0f rank %d/%d len %.1f kills %d dead %d killer %d alive %d items %zu ids %d\n", sceneId, Match().Time(), Self().runtime.rank, Match().TotalPlayerCount(), Self().WeaponLength(), Self().analysis.killPlayerCount, Self().IsDead(), (int)Self().runtime.lastOppo, Manager().GetAlivePlayerCount(), Match().itemEntities.size(), (int)Match().Runtime().entityId);
     // The arena runs on behind the result, which is when a second one could come.
     driver.Wait(5);
-    EXPECT_EQ(Data().MatchCount(), 1);
-    EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith(DefineAnalysisEventId::MATCH_DATA)).Times(1));
+    // The first is sent when the match is recorded, and the second when the result is shown.
+    for (const char* event : {DefineAnalysisEventId::PLAYER_GAME_TIME, DefineAnalysisEventId::MATCH_DATA}) {
+        EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith(event)).Times(1));
+    }
     EXPECT_GT(Match().Runtime().entityId, Match().itemEntities.size() + Match().TotalPlayerCount()) << "nothing was cut";
 
     driver.Tap("ui_game_over/root/btn_normal_gold");

@@ -104,6 +104,11 @@ TEST_F(ArenaItems, ASmallPieceLingersThenSinksAndLeavesNothingBehind) {
     EXPECT_NEAR(next.Size().x, whole.Size().x, 0.01f);
 }
 
+TEST_F(ArenaItems, ANewItemDoesNotInheritTheAtlasOfOneThatHasGone) {
+    constexpr int MELON = 2;
+    EXPECT_NE(MeshOf(AddItem(CRATE, MIDDLE)).GetMaterial(), MeshOf(AddItem(MELON, MIDDLE + RIGHT * 5.0f)).GetMaterial());
+}
+
 TEST_F(ArenaItems, AMissAndABoxAreNotCutAndADecorationIsNotTouched) {
     ItemEntity& crate = AddItem(CRATE, MIDDLE);
     EXPECT_THAT(Cut(crate, 2), ElementsAre());

@@ -121,8 +121,8 @@ void ItemEntity::ReportLoaded() {
 void ItemEntity::OnDisappear() {
     ItemRenderObject* view = std::exchange(_renderObject, nullptr);
     BaseEntity::OnDisappear();
-    // The pool would lend half a melon to the next whole one.
-    if (_isPiece && view) view->GetNode().Destroy();
+    // The pool would lend the next melon half of one, or one whose texture it would write over the whole atlas.
+    if (view && (_isPiece || view->IsCombined())) view->GetNode().Destroy();
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/slicing/cut_face_mapper.h"
 #include "engine/physics/slicing/slicer.h"
-#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace game {
@@ -66,6 +65,10 @@ void ItemRenderObject::Initialize() {
 
 void ItemRenderObject::InitMaterial() {
     if (!Renderers().empty()) SetMaterial(Renderers().front()->GetMaterial());
+}
+
+bool ItemRenderObject::IsCombined() const {
+    return !Renderers().empty() && Renderers().front()->GetMaterial() != Material();
 }
 
 void ItemRenderObject::Slice(const Vec3& inNormal, const Vec3& inPoint,

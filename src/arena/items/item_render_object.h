@@ -35,6 +35,8 @@ public:
     void RemoveRigidbody();
     void SetColliderEnable(bool enable);
     void InitMaterial();
+    // Whether it has been given the material of an atlas since.
+    bool IsCombined() const;
 
     // It is the blade that deals with a touch.
     void OnCollision(const engine::Collision&) override {}

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "arena/character/move_system.h"
 #include "arena/character/player_entity.h"
 #include "arena/match/battle_data.h"
 #include "arena/match/frame_cache_system.h"
@@ -176,6 +177,8 @@ void MatchEntity::CreateHarmonics(PlayerEntity& player) {
         copy.SetInput(player.input.touched, player.input.moveDir);
         player.harmonic.harmonics.insert(copy.EntityId());
     }
+    // Left inside their owner for even one tick, they would shove it aside.
+    MoveSystem::CheckHarmonicPosition(*this, player);
 }
 
 void MatchEntity::DestroyHarmonics(PlayerEntity& player) {
