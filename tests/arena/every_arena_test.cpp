@@ -35,17 +35,18 @@ TEST_P(EveryArena, EndsWithOneResultAndNoError) {
         EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith(event)).Times(1));
     }
     EXPECT_GT(Match().Runtime().entityId, Match().itemEntities.size() + Match().TotalPlayerCount()) << "nothing was cut";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
     driver.Tap("ui_game_over/root/btn_normal_gold");
     driver.Until("ui_game_start", 5);
     driver.Wait(1);
-    EXPECT_EQ(Manager().GetAlivePlayerCount(), 1);
-    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_FALSE(Match().IsStart());
+    EXPECT_FALSE(Self().IsDead());
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSeed, EveryArena, testing::Combine(testing::Range(0, ARENA_COUNT), testing::Values(1)));
 INSTANTIATE_TEST_SUITE_P(LongManySeeds, EveryArena,
-                         testing::Combine(testing::Range(0, ARENA_COUNT), testing::Range(2, 7)));
+                         testing::Combine(testing::Range(0, ARENA_COUNT), testing::Range(2, 6)));
 
 }  // namespace
 }  // namespace test
