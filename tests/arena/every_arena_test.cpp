@@ -34,7 +34,8 @@ TEST_P(EveryArena, EndsWithOneResultAndNoError) {
     for (const char* event : {DefineAnalysisEventId::PLAYER_GAME_TIME, DefineAnalysisEventId::MATCH_DATA}) {
         EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith(event)).Times(1));
     }
-    EXPECT_GT(Match().Runtime().entityId, Match().itemEntities.size() + Match().TotalPlayerCount()) << "nothing was cut";
+    EXPECT_GT(Match().Runtime().entityId, Match().itemEntities.size() + Match().TotalPlayerCount())
+        << "nothing was cut";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
     driver.Tap("ui_game_over/root/btn_normal_gold");

@@ -106,7 +106,8 @@ TEST_F(ArenaItems, ASmallPieceLingersThenSinksAndLeavesNothingBehind) {
 
 TEST_F(ArenaItems, ANewItemDoesNotInheritTheAtlasOfOneThatHasGone) {
     constexpr int MELON = 2;
-    EXPECT_NE(MeshOf(AddItem(CRATE, MIDDLE)).GetMaterial(), MeshOf(AddItem(MELON, MIDDLE + RIGHT * 5.0f)).GetMaterial());
+    EXPECT_NE(MeshOf(AddItem(CRATE, MIDDLE)).GetMaterial(),
+              MeshOf(AddItem(MELON, MIDDLE + RIGHT * 5.0f)).GetMaterial());
 }
 
 TEST_F(ArenaItems, AMissAndABoxAreNotCutAndADecorationIsNotTouched) {
