@@ -1,6 +1,7 @@
 #include "arena/character/move_system.h"
 #include "arena/character/player_render_object.h"
 #include "arena/duel_fixture.h"
+#include "arena/match/battle_data.h"
 #include "arena/match/frame_cache_system.h"
 #include "arena/states/player_attack_state.h"
 #include "config/arena/robot_config.h"
@@ -18,16 +19,18 @@ using CharacterTest = DuelTest;
 
 TEST_F(CharacterTest, BladeLengthDecidesScaleCameraAndRank) {
     PlayerEntity& self = Self();
+    const float longest = BattleData::WeaponMaxRenderLength();
+    const float halfway = (14 + longest) / 2;
     const struct {
         float length, stored, rate, cameraFactor;
-    } cases[] = {{14, 14, 0.6f, 0.325f}, {35, 35, 2.1f, 0.8125f}, {90, 90, 3.6f, 1.3f}, {-5, 0, -0.4f, 0}};
+    } cases[] = {{14, 14, 0.6f, 1.3f * 14 / longest}, {halfway, halfway, 2.1f, 1.3f * halfway / longest}, {200, 200, 3.6f, 1.3f}, {-5, 0, 0.6f - 14 * 3 / (longest - 14), 0}};
     for (const auto& c : cases) {
         self.SetWeaponLength(c.length);
         EXPECT_EQ(self.WeaponLength(), c.stored);
         EXPECT_NEAR(self.runtime.weaponTargetRate, c.rate, 1e-5) << c.length;
         EXPECT_NEAR(self.runtime.modifyFactor, c.cameraFactor, 1e-5) << c.length;
     }
-    EXPECT_EQ(self.analysis.maxWeaponLength, 90);
+    EXPECT_EQ(self.analysis.maxWeaponLength, 200);
 
     self.SetWeaponLength(13);
     self.ModifyBuffAttribute(EAttribute::WeaponLength, 10);
@@ -82,10 +85,10 @@ TEST_F(CharacterTest, OneWithoutAViewIsTakenOut) {
 TEST_F(CharacterTest, TheStancesTradeBladeForBulk) {
     PlayerEntity& self = Self();
     const int baseHp = self.Config()->baseHP;
-    self.SetWeaponLength(56);
+    self.SetWeaponLength(200);
     driver.Tick();
     EXPECT_FLOAT_EQ(self.LocalScale().x, 1);
-    EXPECT_EQ(self.runtime.hp, 56);
+    EXPECT_EQ(self.runtime.hp, 200);
 
     // Asked for in one tick and entered in the next, which also takes the first of twenty steps.
     self.SetPlayerInput(true, {});
@@ -95,7 +98,7 @@ TEST_F(CharacterTest, TheStancesTradeBladeForBulk) {
     driver.Tick(10);
     EXPECT_FLOAT_EQ(self.LocalScale().x, 0.4f);
     EXPECT_FLOAT_EQ(self.runtime.weaponCurrentScale, 3.6f);
-    EXPECT_EQ(std::pair(self.runtime.hp, self.runtime.fightValue), std::pair(baseHp, 56));
+    EXPECT_EQ(std::pair(self.runtime.hp, self.runtime.fightValue), std::pair(baseHp, 200));
 
     self.SetPlayerInput(false, {});
     driver.Tick(21);
@@ -103,7 +106,7 @@ TEST_F(CharacterTest, TheStancesTradeBladeForBulk) {
     EXPECT_EQ(self.anim.animSpeed, 1);
     EXPECT_FLOAT_EQ(self.runtime.weaponCurrentScale, 0.6f);
     EXPECT_FLOAT_EQ(self.runtime.mass, self.Config()->mass * 2.5f);
-    EXPECT_EQ(std::pair(self.runtime.hp, self.runtime.fightValue), std::pair(56, baseHp));
+    EXPECT_EQ(std::pair(self.runtime.hp, self.runtime.fightValue), std::pair(200, baseHp));
 }
 
 TEST_F(CharacterTest, AStrikeKeepsItsLevelAndItsPlaceWhenTheLegsChange) {
@@ -133,7 +136,8 @@ TEST_F(CharacterTest, ItWalksOnlyWhileItAttacksAndStopsAtTheEdge) {
     EXPECT_LT(Angle(self.Forward(), RIGHT), 1);
     EXPECT_EQ(self.transform.lastCellIndex, Match().ConvertToCellIndex(self.Position()));
     EXPECT_FALSE(Match().EmptyCells().contains(self.transform.lastCellIndex));
-    driver.Wait(4);
+    Place(self, {Match().Map().mapRect.right - 2, 0, 0}, RIGHT);
+    driver.Wait(1);
     EXPECT_NEAR(self.Position().x, Match().Map().mapRect.right, 0.01f);
     EXPECT_NEAR(self.Position().y, 0, 0.1f);
 }

@@ -37,7 +37,7 @@ TEST_F(HitsTest, StrikesLandWhereTheRingSays) {
     Attack(self);
     for (const int buff : {0, QUICK_STRIKE}) {
         if (buff) GiveBuff(self, buff);
-        for (const float length : {10.0f, 14.0f, 30.0f, 56.0f}) {
+        for (const float length : {10.0f, 14.0f, 30.0f, BattleData::WeaponMaxRenderLength()}) {
             for (const auto& [share, hits] : {std::pair{0.45f, true}, {0.95f, true}, {1.6f, false}}) {
                 self.SetWeaponLength(length);
                 if (buff) self.GetBuff(buff)->remainTime = 10;

@@ -5,7 +5,6 @@
 #include "arena/match/frame_cache_system.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
-#include "arena/states/player_attack_state.h"
 #include "core/global.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -29,8 +28,9 @@ constexpr double REACTION_SECONDS = 0.25;
 // It keeps this far inside the ground that will be left.
 constexpr float EDGE_MARGIN = 2;
 // A blade is a threat from this far outside its reach, and this many degrees off its line.
-constexpr float THREAT_MARGIN = 3;
-constexpr float THREAT_ANGLE = 35;
+constexpr float THREAT_MARGIN = 5;
+constexpr float THREAT_ANGLE = 30;
+constexpr float BODY_RADIUS = 1;
 // It hunts within that many of its own reaches, and whoever is left once there is nothing to cut.
 constexpr float HUNTING_REACHES = 1.6f;
 // How much nearer than a whole prop a box seems, and how much farther a piece.
@@ -94,8 +94,9 @@ private:
                 return false;
             }
             if (other->IsSpecialAttack()) return true;
-            const bool isComing = other->anim.curAnimIndex != PlayerAttackState::CHARGE;
-            return isComing && !other->IsAttackCollisionCheckOver() && AngleOffLine(*other, toSelf) < THREAT_ANGLE;
+            // In a race of two strikes it trusts the longer reach, for as long as the other is still out of its own.
+            const bool isOutreached = Reach(*other) < Reach(_self) && glm::length(toSelf) > Reach(*other) + BODY_RADIUS;
+            return AngleOffLine(*other, toSelf) < THREAT_ANGLE && !(isOutreached && AngleOffLine(_self, -toSelf) < AIM_ANGLE);
         });
     }
 

@@ -22,8 +22,8 @@ namespace {
 constexpr std::string_view RECIPES = "maps/scenes.yaml";
 
 // Starts lie on rings at these shares of the half size. The inner one takes a third of them in a crowded arena.
-constexpr float OUTER_RING = 0.68f;
-constexpr float INNER_RING = 0.3f;
+constexpr float OUTER_RING = 0.74f;
+constexpr float INNER_RING = 0.28f;
 constexpr int MOST_ON_ONE_RING = 8;
 constexpr float ROOM_AT_START = 4;
 
