@@ -23,7 +23,10 @@ TEST_F(CharacterTest, BladeLengthDecidesScaleCameraAndRank) {
     const float halfway = (14 + longest) / 2;
     const struct {
         float length, stored, rate, cameraFactor;
-    } cases[] = {{14, 14, 0.6f, 1.3f * 14 / longest}, {halfway, halfway, 2.1f, 1.3f * halfway / longest}, {200, 200, 3.6f, 1.3f}, {-5, 0, 0.6f - 14 * 3 / (longest - 14), 0}};
+    } cases[] = {{14, 14, 0.6f, 1.3f * 14 / longest},
+                 {halfway, halfway, 2.1f, 1.3f * halfway / longest},
+                 {200, 200, 3.6f, 1.3f},
+                 {-5, 0, 0.6f - 14 * 3 / (longest - 14), 0}};
     for (const auto& c : cases) {
         self.SetWeaponLength(c.length);
         EXPECT_EQ(self.WeaponLength(), c.stored);

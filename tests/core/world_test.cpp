@@ -34,7 +34,8 @@ TEST_F(WorldTest, TheGroundBeyondACutFallsAwayAndTheRestCanBeCutAgain) {
     const Bounds left = BoundsOf(grounds()[0]->GetNode());
     EXPECT_NEAR(left.min.x, -20, 0.01f);
     EXPECT_NEAR(left.max.z, 15, 0.01f);
-    EXPECT_NEAR(left.max.y, 0, 0.01f);
+    // The marks on the ground lie just above it.
+    EXPECT_NEAR(left.max.y, 0, 0.03f);
 }
 
 TEST_F(WorldTest, TheWarningStripCreepsInFromItsEdgeAndBlinks) {

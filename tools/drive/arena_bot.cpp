@@ -96,7 +96,8 @@ private:
             if (other->IsSpecialAttack()) return true;
             // In a race of two strikes it trusts the longer reach, for as long as the other is still out of its own.
             const bool isOutreached = Reach(*other) < Reach(_self) && glm::length(toSelf) > Reach(*other) + BODY_RADIUS;
-            return AngleOffLine(*other, toSelf) < THREAT_ANGLE && !(isOutreached && AngleOffLine(_self, -toSelf) < AIM_ANGLE);
+            return AngleOffLine(*other, toSelf) < THREAT_ANGLE &&
+                   !(isOutreached && AngleOffLine(_self, -toSelf) < AIM_ANGLE);
         });
     }
 

@@ -159,7 +159,7 @@ TEST_F(MatchDisplayTest, ANewcomerIsWarnedOffTheStrip) {
     Self().runtime.totalMoveTime = 5.1f;
     Self().SetPlayerInput(true, {});
     const auto stepOntoStrip = [] {
-        Self().SetPosition(Match().GetScaleBackNormal() * -31.0f);
+        Self().SetPosition(Match().GetScaleBackNormal() * (1 - Match().Map().mapRect[Match().Map().scaleIndex]));
         return Hint() == 140114;
     };
     for (PlayerEntity* robot : Robots()) robot->SetPosition({});
