@@ -8,7 +8,7 @@ GAME_PACKAGES=(
     libyaml-cpp-dev librsvg2-dev libvorbis-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
 )
 TEST_PACKAGES=(
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libgmp-dev xvfb xauth xdotool
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libgmp-dev xvfb xauth xdotool
 )
 
 install_packages() {

@@ -1,0 +1,78 @@
+#include "measure.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "engine/host/display.h"
+#include "engine/scene/time.h"
+
+namespace bench {
+
+using engine::Time;
+
+namespace {
+
+constexpr double SLOW_TICK_BUDGET = 4;
+constexpr double FRAME_BUDGET = 33;
+constexpr int TRIANGLE_BUDGET = 100'000;
+constexpr float SECONDS_BETWEEN_PICTURES = 2;
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+void Report(std::string_view figure, double measured, double budget, int decimals) {
+    fmt::print("  {:<28}{:>10.{}f}  of {:>7}{}\n", figure, measured, decimals, budget,
+               measured > budget ? "  OVER" : "");
+}
+
+}  // namespace
+
+void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget, float seconds,
+             const std::function<bool()>& step) {
+    std::vector<double> ticks, frames;
+    int drawCalls = 0, triangles = 0;
+    // The first picture also compiles shaders and uploads everything.
+    driver.Shot();
+
+    const float end = Time::RealNow() + seconds;
+    float nextPicture = 0;
+    for (bool goesOn = true; goesOn && Time::RealNow() < end;) {
+        // Processor time, which other programs on the machine disturb less than they do the wall clock.
+        const int64_t firstTick = Time::Frame();
+        const double tickStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        goesOn = step();
+        const int64_t count = Time::Frame() - firstTick;
+        ticks.insert(ticks.end(), count,
+                     (Milliseconds(CLOCK_THREAD_CPUTIME_ID) - tickStart) / static_cast<double>(count));
+        if (Time::RealNow() < nextPicture) continue;
+
+        nextPicture = Time::RealNow() + SECONDS_BETWEEN_PICTURES;
+        const double frameStart = Milliseconds(CLOCK_MONOTONIC);
+        driver.Shot();
+        frames.push_back(Milliseconds(CLOCK_MONOTONIC) - frameStart);
+        drawCalls = std::max(drawCalls, driver.GetDisplay().Stats().drawCalls);
+        triangles = std::max(triangles, driver.GetDisplay().Stats().triangles);
+    }
+
+    fmt::print("{} ({} ticks)\n", scene, ticks.size());
+    Report("tick, mean (ms)", std::reduce(ticks.begin(), ticks.end()) / static_cast<double>(ticks.size()),
+           budget.tickMilliseconds, 2);
+    Report("tick, 99th percentile (ms)", Percentile(ticks, 0.99), SLOW_TICK_BUDGET, 2);
+    Report("draw calls, most", drawCalls, budget.drawCalls, 0);
+    Report("triangles, most", triangles, TRIANGLE_BUDGET, 0);
+    Report("frame, median (ms)", Percentile(frames, 0.5), FRAME_BUDGET, 1);
+}
+
+}  // namespace bench
