@@ -51,6 +51,8 @@ TEST_F(MatchSetup, TheBackdropHoldsThePlayerAndItemsThatShareOneMaterial) {
         const Node& node = item->RenderObject()->GetNode();
         materials.insert(node.Get<MeshRenderer>()->GetMaterial().get());
         EXPECT_EQ(node.Get<Body>() != nullptr, item->property.initRigidbody);
+        // The arena that this one replaces had the same items in the same places.
+        EXPECT_LT(glm::distance(item->Position(), item->transform.position), 0.1f);
     }
     EXPECT_EQ(materials.size(), 1u);
     EXPECT_THAT(log.Errors(), IsEmpty());

@@ -18,7 +18,11 @@ using framework::Util;
 namespace {
 
 void DestroyAndForget(Handle<Node>& node) {
-    if (Node* doomed = std::exchange(node, nullptr)) doomed->Destroy();
+    Node* doomed = std::exchange(node, nullptr);
+    if (!doomed) return;
+    // Until the end of the tick it would collide with whatever takes its place.
+    doomed->SetActive(false);
+    doomed->Destroy();
 }
 
 void ApplyMapPose(const SceneConfigItem& sceneConfig, Node* instance) {
