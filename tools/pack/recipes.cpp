@@ -1,6 +1,7 @@
 #include "pack/recipes.h"
 
 #include "pack/catalogue.h"
+#include "pack/chapter_maps.h"
 #include "pack/font/font.h"
 #include "pack/maps.h"
 #include "pack/models/clips.h"
@@ -36,6 +37,7 @@ void PackEverything(Packer& packer) {
     PackClips(packer);
     PackModels(packer);
     PackSceneMaps(packer);
+    PackChapterMaps(packer);
 
     // Trees of nodes.
     PackEffects(packer);

@@ -23,9 +23,9 @@ constexpr AssetKind ASSET_KINDS[] = {
     {CheckSceneMaps, true},
     {CheckScenePictures, true},
 
-    {CheckBuildingModels, false},
-    {CheckChapterScenes, false},
-    {CheckChapterMaps, false},
+    {CheckBuildingModels, true},
+    {CheckChapterScenes, true},
+    {CheckChapterMaps, true},
 
     {CheckSounds, true},
     {CheckMusic, true},
