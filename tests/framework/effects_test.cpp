@@ -32,7 +32,8 @@ protected:
 
 TEST_F(EffectsTest, AnEffectIsSetUpBeforeItArrivesEndsOnGameTimeAndIsReusedClean) {
     const Color red{1, 0, 0, 1};
-    EffectItem* first = effects->AddEffect(BURST, Vec3(1, 2, 3), "_EmissionColor", red);
+    // A character's colour comes with next to no alpha, which must not hide its burst.
+    EffectItem* first = effects->AddEffect(BURST, Vec3(1, 2, 3), "_EmissionColor", red.WithAlpha(0));
     first->SetScale(Vec3(2), true);
     Tick(2);
     Node& instance = *first->EffectObject();

@@ -20,7 +20,8 @@ void EffectItem::SetEffectObject(Node& instance) {
 
     if (_parent) SetParent(_parent);
     SetPosition(_position);
-    if (_color) SetParticleColor(*_color);
+    // Never both: a start colour stays for good, and would show through every later use of this item.
+    if (_color && _key.empty()) SetParticleColor(*_color);
     if (_color && !_key.empty()) SetRenderParticleColor(_key, *_color);
     SetRotation(_rotation);
     SetScale(_scale, _changeChild);
@@ -113,7 +114,8 @@ void EffectItem::SetRenderParticleColor(std::string_view key, const Color& color
     _key = std::string(key);
     _color = color;
     for (ParticleSystem* system : _particles) {
-        if (system && system->IsEnabled() && system->GetMaterial()) system->GetMaterial()->SetColor(_key, color);
+        if (system && system->IsEnabled() && system->GetMaterial())
+            system->GetMaterial()->SetColor(_key, color.WithAlpha(1));
     }
 }
 

@@ -47,7 +47,7 @@ public:
 
     // The start colour of the particles.
     void SetParticleColor(const engine::Color& color);
-    // A colour property of their materials, which all instances of the effect share.
+    // A colour property of their materials. It tints them, and its alpha does not count.
     void SetRenderParticleColor(std::string_view key, const engine::Color& color);
     // The particles keep the colour that they were last given.
     void ClearColor() { _color.reset(); }
