@@ -1,12 +1,16 @@
 #include "forge_merge/shared/collection_cell.h"
 
+#include "config/cast/model_config.h"
+#include "config/cast/player_config.h"
 #include "config/cast/weapon_config.h"
 #include "config/constants/define_layer.h"
 #include "config/locallization_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "forge_merge/shared/display_figure.h"
 #include "framework/util.h"
 #include "framework/widgets/ui_3d_effect.h"
+#include "framework/windows/ui_base_window.h"
 
 namespace game {
 
@@ -39,14 +43,13 @@ void ShowChild(NodeRef parent, std::string_view path, bool isShown) {
 }  // namespace
 
 void CollectionCell::Awake() {
-    _objModel = Util::FindChild(this, "rt_model");
+    _objModel = Util::FindChild<UI3DEffect>(this, "rt_model");
     _btnPanel = Util::FindChild(this, "panel_btn");
     _btnBuy = Util::FindChild(_btnPanel, "btn_buy");
-    _preview.Init(Util::GetComponent<UI3DEffect>(_objModel));
     Util::SetSprite(LocallizationSystem::UIAtlasName(), Util::FindChild<Image>(this, "img_using"), "icon_shiyongzhong");
 }
 
-void CollectionCell::Bind(Action onModelClicked, Action onBuyClicked) {
+void CollectionCell::Listen(Action onModelClicked, Action onBuyClicked) {
     Util::AddButtonClickEventListener(Util::GetComponent<Button>(_objModel), std::move(onModelClicked), true);
     Util::AddButtonClickEventListener(Util::GetComponent<Button>(_btnBuy), std::move(onBuyClicked), true);
 }
@@ -65,17 +68,29 @@ void CollectionCell::Draw(const CellLook& look, bool isSelected) {
 }
 
 void CollectionCell::DrawModel(const CellLook& look) {
-    if (auto* view = Util::GetComponent<UI3DEffect>(_objModel)) {
-        view->SetLayer(look.isGreyed ? DefineLayer::UIModelEffect_NoLight : DefineLayer::UIModelEffect_Light);
-    }
+    if (!_objModel) return;
+    _objModel->SetLayer(look.isGreyed ? DefineLayer::UIModelEffect_NoLight : DefineLayer::UIModelEffect_Light);
     Util::SetGrey(_objModel, look.isGreyed);
     if (look.character == _character && look.blade == _blade) return;
 
     Release();
     _character = look.character;
     _blade = look.blade;
-    if (_character) _preview.ShowCharacter(*_character, CHARACTER_POSITION);
-    if (_blade) _preview.ShowBlade(_blade->modelId, BLADE_POSITION);
+    UIBaseWindow& window = *GetNode().GetInParents<UIBaseWindow>();
+    if (_character) LoadSkinPreview(window, _character->id, ShowAt(CHARACTER_POSITION));
+    if (_blade) LoadWeaponPreview(window, _blade->id, ShowAt(BLADE_POSITION));
+}
+
+OnPreviewLoaded CollectionCell::ShowAt(const Vec3& position) {
+    return Bind(this, [this, position, showing = _showing](Node& model, const ModelConfigItem& row) {
+        if (showing != _showing) {
+            model.SetActive(false);
+            return model.Destroy();
+        }
+        model.SetLocalScale(DisplayFigure::SCALE);
+        model.SetLocalRotation(row.UiViewRotation());
+        _objModel->SetRenderObject(&model, position);
+    });
 }
 
 void CollectionCell::DrawFooter(const CellLook& look) {
@@ -88,7 +103,8 @@ void CollectionCell::DrawFooter(const CellLook& look) {
 }
 
 void CollectionCell::Release() {
-    _preview.Clear();
+    ++_showing;
+    if (_objModel) _objModel->Recycle();
     _character = nullptr;
     _blade = nullptr;
 }

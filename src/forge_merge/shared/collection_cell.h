@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "core/windows/model_preview.h"
+#include "engine/base/maths.h"
 #include "engine/scene/component.h"
-#include "forge_merge/shared/model_preview.h"
+
+namespace framework {
+class UI3DEffect;
+}
 
 namespace game {
 
+struct PlayerConfigItem;
 struct WeaponConfigItem;
 
 // What one entry of the list of characters or blades looks like at the moment.
@@ -34,7 +40,7 @@ struct CellLook {
 class CollectionCell : public engine::Component {
 public:
     // Replaces the listeners of the entry before.
-    void Bind(engine::Action onModelClicked, engine::Action onBuyClicked);
+    void Listen(engine::Action onModelClicked, engine::Action onBuyClicked);
     // Loads a model only when it is another than the one on show.
     void Draw(const CellLook& look, bool isSelected);
     // For a cell that has left the view.
@@ -46,12 +52,14 @@ private:
     void Awake() override;
 
     void DrawModel(const CellLook& look);
+    OnPreviewLoaded ShowAt(const engine::Vec3& position);
     void DrawFooter(const CellLook& look);
 
-    engine::Handle<engine::Node> _objModel;
+    engine::Handle<framework::UI3DEffect> _objModel;
     engine::Handle<engine::Node> _btnPanel;
     engine::Handle<engine::Node> _btnBuy;
-    ModelPreview _preview;
+    // Rises whenever the cell lets go of a model, so that one which was still loading is known when it arrives.
+    int _showing = 0;
     const PlayerConfigItem* _character = nullptr;
     const WeaponConfigItem* _blade = nullptr;
 };

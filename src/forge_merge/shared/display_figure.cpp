@@ -7,7 +7,6 @@
 #include "config/constants/define_layer.h"
 #include "core/global.h"
 #include "core/view/entity_render_object.h"
-#include "forge_merge/shared/model_preview.h"
 #include "framework/widgets/ui_3d_effect.h"
 
 namespace game {
@@ -51,7 +50,7 @@ void DisplayFigure::Dismiss() {
 
 void DisplayFigure::OnDisplayRoleLoaded(PlayerEntity& figure) {
     if (!_ui3DEffect || !figure.RenderObject()) return;
-    figure.SetLocalScale(ModelPreview::SCALE);
+    figure.SetLocalScale(SCALE);
     figure.SetLocalRotation(IDENTITY);
     _ui3DEffect->SetRenderObject(&figure.RenderObject()->GetNode(), _position);
     figure.SetNextAnimState(DefineAnimName::Show);

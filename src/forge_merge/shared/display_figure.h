@@ -18,6 +18,9 @@ class PlayerEntity;
 // it until it is replaced or this object goes. Keep one as a member of the window.
 class DisplayFigure : public engine::Object {
 public:
+    // Of the characters and blades in the views of these windows.
+    static constexpr float SCALE = 0.4f;
+
     ~DisplayFigure() override;
 
     // The feet stand at `position` before the view's camera. A figure that arrives makes the view's node active, and

@@ -67,6 +67,11 @@ void UI3DEffect::SetUpRig() {
     _camera->layerMask = 1u << FIGURE_LAYER;
 }
 
+// A hidden view costs nothing to draw.
+void UI3DEffect::SetRigDrawing(bool isDrawing) {
+    if (_camera && _renderTarget) _camera->SetEnabled(isDrawing);
+}
+
 void UI3DEffect::SetRenderObject(Node* obj, const Vec3& position) {
     if (!obj) return;
     SetUpRig();

@@ -44,9 +44,12 @@ private:
     static constexpr int NO_INDEX = -1;
 
     void Awake() override;
+    void OnEnable() override { SetRigDrawing(true); }
+    void OnDisable() override { SetRigDrawing(false); }
 
     void TakeIndex();
     void SetUpRig();
+    void SetRigDrawing(bool isDrawing);
 
     engine::Handle<engine::Camera> _camera;
     int _index = NO_INDEX;
