@@ -36,7 +36,8 @@ void StageWindow::JumpToIndex(int position) {
 void StageWindow::OnShowCellCallback(int index, Node& obj) {
     auto& cell = obj.GetOrAdd<CollectionCell>();
     _cells.at(index) = &cell;
-    cell.Listen(Bind(this, [this, index] { OnItemClicked(index); }), Bind(this, [this, index] { OnBuyClicked(index); }));
+    cell.Listen(Bind(this, [this, index] { OnItemClicked(index); }),
+                Bind(this, [this, index] { OnBuyClicked(index); }));
     DrawCell(index);
 }
 
