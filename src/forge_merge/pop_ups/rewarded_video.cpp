@@ -1,0 +1,36 @@
+#include "forge_merge/pop_ups/rewarded_video.h"
+
+#include "core/global.h"
+#include "engine/scene/time.h"
+#include "platform/sdk_manager.h"
+
+namespace game {
+
+using namespace engine;
+using namespace sdk;
+
+void RewardedVideo::Request(std::string source, Action onEarned, Action onMissed) {
+    if (Time::PreciseNow() <= _nextWatchAdTime) return;
+    _nextWatchAdTime = Time::PreciseNow() + LOCK_SECONDS;
+    _watchAdComplete = false;
+    _onEarned = std::move(onEarned);
+    _onMissed = std::move(onMissed);
+    Global::SDKManager()->ShowRewardAd(AdsPosType::Pos0, std::move(source),
+                                       Bind(this, &RewardedVideo::OnWatchAdComplete));
+}
+
+void RewardedVideo::Cancel() {
+    _onEarned = nullptr;
+    _onMissed = nullptr;
+}
+
+void RewardedVideo::OnWatchAdComplete(AdsPosType, AdsPlayResult result) {
+    if (result == AdsPlayResult::Reward) _watchAdComplete = true;
+    if (result != AdsPlayResult::AllDone && !IsFailure(result)) return;
+    const Action answer = result == AdsPlayResult::AllDone && _watchAdComplete ? _onEarned : _onMissed;
+    if (!answer) return;
+    Cancel();
+    answer();
+}
+
+}  // namespace game

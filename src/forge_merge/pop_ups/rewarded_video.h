@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/bind.h"
+#include "engine/base/object.h"
+#include "platform/ads/ad_types.h"
+
+namespace game {
+
+// The video behind a pop-up's button. It ignores the button for a moment after each request, and boils the results of
+// a request down to at most one answer. The callbacks may capture the `this` of the window that has it as a member.
+class RewardedVideo : public engine::Object {
+public:
+    // `onMissed` follows a video that failed or was cut short. At the daily limit neither is called.
+    void Request(std::string source, engine::Action onEarned, engine::Action onMissed = {});
+    // The offer is gone, so a request that is still out has nothing to answer.
+    void Cancel();
+
+private:
+    static constexpr double LOCK_SECONDS = 3;
+
+    void OnWatchAdComplete(sdk::AdsPosType pos, sdk::AdsPlayResult result);
+
+    double _nextWatchAdTime = 0;
+    bool _watchAdComplete = false;
+    engine::Action _onEarned;
+    engine::Action _onMissed;
+};
+
+}  // namespace game
