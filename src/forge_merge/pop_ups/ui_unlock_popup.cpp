@@ -88,6 +88,7 @@ void UIUnlockPopup::AwakeImpl() {
     OnClick("img_bg/btn_use", &UIUnlockPopup::OnUseButtonClicked);
     OnClick("img_bg/btn_later", [this] { Answer(false); });
     Util::SetSceneObjectLayer(_ui3DEffect, DefineLayer::Hidden, false);
+    _displayRole.Init(_ui3DEffect, FIGURE_POSITION, [this] { _ui3DEffect->GetNode().SetLayer(DefineLayer::UI); });
 }
 
 void UIUnlockPopup::RefreshImpl() {
@@ -166,8 +167,7 @@ void UIUnlockPopup::DescribeBox() {
 
 void UIUnlockPopup::LoadDisplayModel() {
     DropEntities();
-    _displayRole.Show(_ui3DEffect, FIGURE_POSITION, _current.id, Global::GameDataManager()->CurWeaponId());
-    Util::SetSceneObjectLayer(_ui3DEffect, DefineLayer::UI, false);
+    _displayRole.LoadDisplayModel(_current.id, Global::GameDataManager()->CurWeaponId());
 }
 
 void UIUnlockPopup::LoadModel() {
