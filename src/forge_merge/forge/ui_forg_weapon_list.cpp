@@ -49,15 +49,14 @@ void UIForgWeapon::AddEntries(const std::vector<int>& weaponIds, int firstIndex,
     for (const int weaponId : weaponIds) _weaponItems.push_back({firstIndex++, state, BladeRow(weaponId)});
 }
 
+// The very last blade gets no unknown entry here, only a place when its turn has come.
 void UIForgWeapon::RevealNextBlade(int nextId) {
-    if (const int position = FindState(WeaponState::Unknown); position != NO_POSITION) {
-        _weaponItems[position].State = WeaponState::Unlocked;
-        _weaponItems[position].config = BladeRow(nextId);
-        _curForgingWeapon = position;
-    }
-    const int index = _weaponItems.back().Index + 1;
-    if (index >= Global::GameDataManager()->TotalOpenedWeapon()) return;
-    _weaponItems.push_back({index, WeaponState::Unknown});
+    const auto append = [this] { _weaponItems.push_back({_weaponItems.back().Index + 1, WeaponState::Unknown}); };
+    if (FindState(WeaponState::Unknown) == NO_POSITION) append();
+    _curForgingWeapon = FindState(WeaponState::Unknown);
+    _weaponItems[_curForgingWeapon].State = WeaponState::Unlocked;
+    _weaponItems[_curForgingWeapon].config = BladeRow(nextId);
+    if (_weaponItems.back().Index + 1 < Global::GameDataManager()->TotalOpenedWeapon()) append();
     ResizeList(static_cast<int>(_weaponItems.size()));
 }
 
