@@ -57,7 +57,9 @@ protected:
         });
     }
 
-    static game::UIForgWeapon& Window() { return *game::Global::UIManager()->GetUIBaseWindow<game::UIForgWeapon>(WINDOW); }
+    static game::UIForgWeapon& Window() {
+        return *game::Global::UIManager()->GetUIBaseWindow<game::UIForgWeapon>(WINDOW);
+    }
     static const game::SystemEntity& Stage() { return *game::Global::MatchManager()->Stage(); }
     static int Blades() { return static_cast<int>(Data().OwnedWeapons().size()); }
     static int Workers() { return static_cast<int>(Stage().allPlayerEntities.size()); }

@@ -78,7 +78,8 @@ TEST_F(ForgeTest, ABladeCostsItsPriceOnceAndCannotBeBoughtForLess) {
     Open();
     driver.Tap(BUY);
     EXPECT_EQ(driver.Text("ui_forg_weapon/top_panel/panel_gold/txt_count"), "7");
-    EXPECT_EQ(driver.Text("txt_forgeProgress"), "Ready in " + framework::Util::FormatTime(Data().CurForgingConfigItem()->time));
+    EXPECT_EQ(driver.Text("txt_forgeProgress"),
+              "Ready in " + framework::Util::FormatTime(Data().CurForgingConfigItem()->time));
     EXPECT_FALSE(Shows(BUY));
     EXPECT_TRUE(IsEnabled(SPEED_UP));
 }
@@ -213,7 +214,8 @@ TEST_F(ForgeTest, ACrewThatIsThereAtTheFinishLeavesAndTheWorkersStay) {
     Prepare(3);
     Open();
     StartForge();
-    Windows::Refresh(WINDOW, UIParam::Require("tag", "startBuff", "buffType", BuffType::ForgeExtraWorkers, "buffParam", 0.0f));
+    Windows::Refresh(WINDOW,
+                     UIParam::Require("tag", "startBuff", "buffType", BuffType::ForgeExtraWorkers, "buffParam", 0.0f));
     driver.Wait(0.2f);
     FinishForge();
     driver.Wait(2.5f);

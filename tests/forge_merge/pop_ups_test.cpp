@@ -88,7 +88,9 @@ TEST_F(UnlockPopUp, SwapsOnceForAWatchedVideoAndNeverAGift) {
     Data().AddActivityWeapon(GiftBlade());
     const std::vector<int> before = Data().OwnedWeapons();
     const int earlier = before[before.size() - 2];
-    Announce({{before.back(), PopUpInfo::WEAPON, ""}, {earlier, PopUpInfo::WEAPON, ""}, {GiftBlade(), PopUpInfo::WEAPON, ""}});
+    Announce({{before.back(), PopUpInfo::WEAPON, ""},
+              {earlier, PopUpInfo::WEAPON, ""},
+              {GiftBlade(), PopUpInfo::WEAPON, ""}});
 
     Video("img_bg/btn_swap", true);
     EXPECT_EQ(driver.Text("ui_unlock_popup/txt_desc"), "Blade swapped!");

@@ -198,7 +198,8 @@ void UIForgWeapon::OnForgeCompleted(int id, int nextId) {
 
 Routine UIForgWeapon::CoOnWeaponForgeFinished(int id) {
     co_await Seconds{ANNOUNCE_DELAY};
-    if (!Windows::IsShowing(DefineUIName::UI_UNLOCK_POPUP)) Announce(DefineUIName::UI_FORG_WEAPON, id, DisplayType::Blade);
+    if (!Windows::IsShowing(DefineUIName::UI_UNLOCK_POPUP))
+        Announce(DefineUIName::UI_FORG_WEAPON, id, DisplayType::Blade);
 }
 
 // The player's data wakes the workers at the same moment, as far as their count goes.

@@ -16,7 +16,8 @@ namespace {
 using Step = DefineGuideStep;
 
 constexpr GameText SPEED_UP_OFFER = {140066, "打鸡血后再打铁！疯狂打铁{0}分钟；连续打两次，鬼畜疯狂打铁{1}分钟！"};
-constexpr GameText FREE_WORKERS_OFFER = {140118, "打造得太慢？可呼叫一大波临时工小黄人快速合体！本次可免广告直接使用。"};
+constexpr GameText FREE_WORKERS_OFFER = {140118,
+                                         "打造得太慢？可呼叫一大波临时工小黄人快速合体！本次可免广告直接使用。"};
 constexpr GameText WORKERS_OFFER = {140058, "呼叫一堆临时工小黄人，疯狂打铁快速锻造！"};
 
 constexpr float BUY_GUIDE_DELAY = 5;

@@ -34,7 +34,8 @@ void UIForgWeapon::InitScrollList() {
     int known = owned;
     if (data.ForgingWeaponId() != GameDataConst::NONE) {
         _curForgingWeapon = places + owned;
-        AddEntries({data.ForgingWeaponId()}, ++known, data.IsForgingWeapon() ? WeaponState::Forging : WeaponState::Unlocked);
+        AddEntries({data.ForgingWeaponId()}, ++known,
+                   data.IsForgingWeapon() ? WeaponState::Forging : WeaponState::Unlocked);
     }
     const int last = std::min(known + MAX_UNKNOWN, data.TotalOpenedWeapon());
     for (int index = known + 1; index <= last; ++index) _weaponItems.push_back({index, WeaponState::Unknown});
@@ -144,7 +145,8 @@ void UIForgWeapon::OnSwapped(int oldId, int newId) {
         RefreshItems();
         if (position == SelectedPosition()) OnSelected(position);
     }
-    if (!Global::GameDataManager()->IsForgingWeapon()) Global::MatchManager()->SwitchForgeWeapon(newId, BladeScale(), {});
+    if (!Global::GameDataManager()->IsForgingWeapon())
+        Global::MatchManager()->SwitchForgeWeapon(newId, BladeScale(), {});
 }
 
 }  // namespace game

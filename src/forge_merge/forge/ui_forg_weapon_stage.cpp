@@ -103,7 +103,8 @@ void UIForgWeapon::OnFinishedBladeLanded() {
 void UIForgWeapon::DropWorkers(int playerId, const std::vector<int>& weaponIds, EPlayerShowState completeState) const {
     const SpeedUpBuffData& speeds = CurBuffData();
     const bool isTemp = playerId == KnownRow::EXTRA_FORGE_WORKER_SKIN;
-    Global::MatchManager()->AddForgePlayer(playerId, weaponIds, speeds.AniSpeed, speeds.MoveSpeed, isTemp, completeState);
+    Global::MatchManager()->AddForgePlayer(playerId, weaponIds, speeds.AniSpeed, speeds.MoveSpeed, isTemp,
+                                           completeState);
 }
 
 // Each worker hammers with one of the player's blades.

@@ -128,7 +128,8 @@ void UIBuffPopUp::OnGetButtonClikced() {
             break;
         case BuffType::WeaponLevelReward:
         case BuffType::SkinLevelReward:
-            for (auto* window : {DefineUIName::UI_UNLOCK_SKIN, DefineUIName::UI_FORG_WEAPON, DefineUIName::UI_GAME_START}) {
+            for (auto* window :
+                 {DefineUIName::UI_UNLOCK_SKIN, DefineUIName::UI_FORG_WEAPON, DefineUIName::UI_GAME_START}) {
                 Windows::Refresh(window, UIParam::Require("tag", "levelReward", "buffType", _selectedBuffType));
             }
             break;

@@ -34,10 +34,12 @@ struct Form {
     const char* videoSource;
 };
 
-constexpr Form OFFLINE_FORM = {&GameDataManager::OfflineGold, &GameDataManager::CollectOfflineGold,
-    GlobalRow::OFFLINE_REWARD_MULTIPLE, EARNED_OFFLINE, DefineUIName::UI_GAME_START, "Offline"};
-constexpr Form ONLINE_FORM = {&GameDataManager::StoredGold, &GameDataManager::CollectStoredGold,
-    GlobalRow::ONLINE_REWARD_MULTIPLE, EARNED_ONLINE, DefineUIName::UI_UNLOCK_SKIN, "Online"};
+constexpr Form OFFLINE_FORM = {&GameDataManager::OfflineGold,      &GameDataManager::CollectOfflineGold,
+                               GlobalRow::OFFLINE_REWARD_MULTIPLE, EARNED_OFFLINE,
+                               DefineUIName::UI_GAME_START,        "Offline"};
+constexpr Form ONLINE_FORM = {&GameDataManager::StoredGold,      &GameDataManager::CollectStoredGold,
+                              GlobalRow::ONLINE_REWARD_MULTIPLE, EARNED_ONLINE,
+                              DefineUIName::UI_UNLOCK_SKIN,      "Online"};
 
 const Form* FormOf(int outputType) {
     if (outputType == UIOffLineNote::OFFLINE) return &OFFLINE_FORM;
@@ -75,7 +77,8 @@ void UIOffLineNote::OnShow() {
 
 void UIOffLineNote::OnDoubleGetGoldClicked() {
     const Form* form = FormOf(_outputType);
-    _video.Request(form ? form->videoSource : "", [this] { CollectGold(_rate); }, [this] { CollectGold(1); });
+    _video.Request(
+        form ? form->videoSource : "", [this] { CollectGold(_rate); }, [this] { CollectGold(1); });
 }
 
 void UIOffLineNote::CollectGold(int rate) const {

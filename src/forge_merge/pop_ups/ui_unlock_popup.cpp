@@ -187,11 +187,11 @@ void UIUnlockPopup::LoadBoxModel(const ItemConfigItem& row) {
     _displayItem = std::make_shared<ItemEntity>(&row);
     _displayItem->SetEntityId(BOX_ENTITY_ID);
     _displayItem->Spawn({.itemId = row.id}, Bind(this, [this](ItemRenderObject* view) {
-        if (!view) return;
-        _displayItem->SetLocalScale(BOX_SCALE);
-        _displayItem->SetLocalRotation(Euler(BOX_EULER));
-        PutOnShow(view->GetNode(), BOX_POSITION);
-    }));
+                            if (!view) return;
+                            _displayItem->SetLocalScale(BOX_SCALE);
+                            _displayItem->SetLocalRotation(Euler(BOX_EULER));
+                            PutOnShow(view->GetNode(), BOX_POSITION);
+                        }));
 }
 
 void UIUnlockPopup::PutOnShow(Node& model, const Vec3& position) {
@@ -228,7 +228,8 @@ void UIUnlockPopup::OnSwapButtonClicked() {
 void UIUnlockPopup::Swap() {
     GameDataManager& data = *Global::GameDataManager();
     const int oldId = _current.id;
-    const int newId = _current.type == PopUpInfo::WEAPON ? data.DoSwapWeaponAction(oldId) : data.DoSwapSkinAction(oldId);
+    const int newId =
+        _current.type == PopUpInfo::WEAPON ? data.DoSwapWeaponAction(oldId) : data.DoSwapSkinAction(oldId);
     if (newId == NONE) return;
     _swapSuccessed = true;
     Windows::Refresh(_current.uiName, UIParam::Require("tag", "swap", "oldId", oldId, "newId", newId));
