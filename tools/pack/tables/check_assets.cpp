@@ -41,7 +41,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckArenaWindows, true},
 
-    {CheckStageWindows, false},
+    {CheckStageWindows, true},
 
     {CheckHomeWindows, false},
 
