@@ -1,6 +1,5 @@
 #include "arena/buffs/player_buff.h"
 
-#include "arena/character/move_system.h"
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "config/buffs/buff_config.h"
@@ -61,8 +60,6 @@ void PlayerBuff::Enable(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
     switch (_config->BuffType()) {
         case EBuffType::Harmonic:
             matchEntity.CreateHarmonics(playerEntity);
-            // They are made inside their owner, and would shove it aside before their first step.
-            MoveSystem::CheckHarmonicPosition(matchEntity, playerEntity);
             break;
         case EBuffType::ChangeState:
             playerEntity.SetNextState(_config->attrType);

@@ -41,8 +41,6 @@ void MapObjectManager::Roots::SetActive(bool active) const {
 }
 
 void MapObjectManager::Roots::Destroy() {
-    // They last until the end of the tick, and must not shove what takes their place before then.
-    SetActive(false);
     DestroyAndForget(scene);
     DestroyAndForget(dynamic);
 }
