@@ -5,16 +5,14 @@
 #include "arena/match/battle_data.h"
 #include "arena/match/frame_cache_system.h"
 #include "arena/match/match_entity.h"
-#include "config/cast/model_config.h"
 #include "config/cast/player_config.h"
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_constant.h"
-#include "config/constants/define_effect_name.h"
+#include "core/entity/death_burst.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/scene/time.h"
-#include "framework/effects/effect_manager.h"
 
 namespace game {
 
@@ -35,13 +33,6 @@ PlayerEntity* FindLast(const PlayerList& players, uint64_t entityId) {
     const auto found = std::find_if(players.rbegin(), players.rend(),
                                     [entityId](const auto& player) { return player->EntityId() == entityId; });
     return found == players.rend() ? nullptr : found->get();
-}
-
-void ShowDeathBurst(const PlayerEntity& player) {
-    const ModelConfigItem* model = player.baseComponent.playerModel;
-    const Vec3 pos = player.Position();
-    Global::EffectManager()->AddEffect(DefineEffectName::PLAYER_DIE, {pos.x, 0, pos.z}, "_EmissionColor",
-                                       model ? model->SkinEffectColor() : WHITE);
 }
 
 float GrowthForKill(const PlayerEntity& killer, const PlayerEntity& victim) {

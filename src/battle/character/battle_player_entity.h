@@ -21,6 +21,8 @@ public:
     bool IsMonster() const { return attribute.isMonster; }
     // The present value.
     float Attribute(EBattlePlayerAttribute type) const { return attribute.attributes[type]; }
+    // Whether that team member has ever attacked it.
+    bool IsAttackedBy(const BattlePlayerEntity& enemy) const;
 
     // Ignored once it is dead or about to be. Only a forced change leaves death.
     void SetNextState(framework::StateId stateId);

@@ -2,6 +2,7 @@
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_manager.h"
+#include "battle/battle_manager.h"
 #include "config/known_row.h"
 #include "config/locallization_system.h"
 #include "core/global.h"
@@ -96,6 +97,7 @@ void DebugTools::DrawWealthRow(Gui& gui) {
 void DebugTools::DrawProgressRow(Gui& gui) {
     BeginRow(gui, 400, BELOW_TOGGLE);
     if (Pressed(gui, "GameOver")) Global::MatchManager()->GameOver();
+    if (Pressed(gui, "ExitBattle")) Global::BattleManager()->ExitBattle(false, {}, {}, 0);
     if (Pressed(gui, Say("关闭广告", "No ads"))) Global::SDKManager()->CloseAd = !Global::SDKManager()->CloseAd;
     if (Pressed(gui, Say("开放关卡", "Chapters")))
         Global::GameDataManager()->SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);

@@ -3,6 +3,8 @@
 #include "arena/match/battle_data.h"
 #include "arena/match/match_manager.h"
 #include "arena/robots/ai_manager.h"
+#include "battle/battle_ai_manager.h"
+#include "battle/battle_manager.h"
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_effect_name.h"
@@ -88,7 +90,9 @@ void GlobalRoot::AddManagers() {
     AddManager(all.webRequests, "WebRequestManager");
     AddManager(all.audio, "AudioManager");
     AddManager(all.abTests, "ABTestManager");
+    AddManager(all.battle, "BattleManager");
     AddManager(all.scenes, "SceneManager");
+    AddManager(all.battleAI, "BattleAIManager");
 }
 
 Routine GlobalRoot::InitManagers() {

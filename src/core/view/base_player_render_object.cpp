@@ -43,13 +43,17 @@ PlayerBaseEntity* BasePlayerRenderObject::Player() const {
 
 void BasePlayerRenderObject::Initialize() {
     EntityRenderObject::Initialize();
-    if (const PlayerBaseEntity* player = Player()) {
-        CrossFadeAnimation(player->anim.baseLayerStateName, PlayerAnimComponent::BASE_LAYER);
-        CrossFadeAnimation(player->anim.moveLayerStateName, PlayerAnimComponent::MOVE_LAYER);
-        SetAnimatorSpeed(player->anim.animSpeed);
-    }
+    ResumeAnimation();
     InitMaterial();
     InitBoxCollider();
+}
+
+void BasePlayerRenderObject::ResumeAnimation() {
+    const PlayerBaseEntity* player = Player();
+    if (!player) return;
+    CrossFadeAnimation(player->anim.baseLayerStateName, PlayerAnimComponent::BASE_LAYER);
+    CrossFadeAnimation(player->anim.moveLayerStateName, PlayerAnimComponent::MOVE_LAYER);
+    SetAnimatorSpeed(player->anim.animSpeed);
 }
 
 void BasePlayerRenderObject::InitMaterial() {

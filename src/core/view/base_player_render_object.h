@@ -90,6 +90,8 @@ public:
 
 protected:
     void Awake() override;
+    // Plays what the owner was playing before it had this view.
+    void ResumeAnimation();
 
     engine::Handle<engine::Node> _weaponPoint;
     engine::Handle<engine::Animator> _animator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_manager.h"
 #include "config/chapter/chapter_config.h"
 #include "config/chapter/chapter_unlock_config.h"
 #include "config/config_manager.h"
@@ -123,6 +124,7 @@ void UISelectChapter::OnSelectBattleClick() {
     const ChapterUnlockConfigItem* card = current && _curIndex <= current->id ? Cards().GetItem(_curIndex) : nullptr;
     if (!card) return;
     if (data.CurrentStamina() <= 0) return OfferStamina(card->chapterId);
+    Global::BattleManager()->EnterBattle(card->chapterId, data.GetBattlePlayerDatas());
     Close(DefineUIName::UI_SELECT_CHAPTER);
 }
 
