@@ -16,6 +16,7 @@ Verbs AllVerbs() {
     AddPlayVerbs(verbs);
     AddVideoVerbs(verbs);
     AddArenaVerbs(verbs);
+    AddChapterVerbs(verbs);
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);
     AddWorldVerbs(verbs);

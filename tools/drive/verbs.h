@@ -47,6 +47,7 @@ void AddStartVerbs(Verbs& verbs);
 void AddPlayVerbs(Verbs& verbs);
 void AddVideoVerbs(Verbs& verbs);
 void AddArenaVerbs(Verbs& verbs);
+void AddChapterVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
 void AddWorldVerbs(Verbs& verbs);

@@ -160,10 +160,9 @@ void BattleEntity::ShowChapterResult() {
     // The last blow can land in the tick of a pause, whose window is about to go.
     if (Windows::IsShowing(DefineUIName::UI_RPG_PAUSE)) engine::Time::SetScale(1);
     Windows::CloseAllButNotices();
-    Windows::Show(DefineUIName::UI_CHAPTER_OVER,
-                  UIParam::Require("win", win, "chapterId", ChapterId(), "curMission",
-                                   win ? maxLevels : _runtime.curMission, "totalMission", MissionCount(), "isFirst",
-                                   isFirst));
+    Windows::Show(DefineUIName::UI_CHAPTER_OVER, UIParam::Require("win", win, "chapterId", ChapterId(), "curMission",
+                                                                  win ? maxLevels : _runtime.curMission, "totalMission",
+                                                                  MissionCount(), "isFirst", isFirst));
 }
 
 void BattleEntity::SaveProgress(bool win) const {

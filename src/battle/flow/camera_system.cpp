@@ -43,7 +43,8 @@ void CameraSystem::UpdateBattleCameraTarget(BattleEntity& battleEntity) {
     } else if (battleEntity.Time() >= camera.nextCheckTime) {
         camera.nextCheckTime = battleEntity.Time() + TEAM_CHECK_INTERVAL;
         const BattlePlayerList& team = battleEntity.SelfPlayerEntities();
-        const auto foremost = std::ranges::max_element(team, {}, [](const auto& member) { return member->Position().z; });
+        const auto foremost =
+            std::ranges::max_element(team, {}, [](const auto& member) { return member->Position().z; });
         if (foremost != team.end()) SetDepth(*camera.target, (*foremost)->Position().z);
     }
     Global::SetCameraTarget(camera.target);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_manager.h"
 #include "config/config_manager.h"
 #include "config/constants/define_audio_name.h"
 #include "config/general/global_config.h"
@@ -148,6 +149,7 @@ void UIBuffPopUp::SetOutWithStamina() const {
     data.AddStamina(amount);
     LogInfo("add energy is {}", amount);
     Windows::CloseAllButNotices();
+    Global::BattleManager()->EnterBattle(_selectChapter, data.GetBattlePlayerDatas());
 }
 
 void UIBuffPopUp::Close() {
