@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_manager.h"
 #include "config/chapter/chapter_config.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -139,7 +140,7 @@ TEST_F(SelectionTest, TheLastCardIsNeverCentredAndAnUnknownChapterStandsForTheOn
     }
 }
 
-TEST_F(SelectionTest, WithoutStaminaAChapterOffersSomeAndStaysOpen) {
+TEST_F(SelectionTest, AChapterIsEnteredForStaminaAndOffersSomeWithout) {
     EnterAsRegular();
     while (Data().CostStamina()) {
     }
@@ -147,6 +148,13 @@ TEST_F(SelectionTest, WithoutStaminaAChapterOffersSomeAndStaysOpen) {
     EXPECT_EQ(driver.Text("Energy"), "Stamina 0/5");
     driver.Run("tap SelectBattle\nuntil ui_buff_popup 1");
     EXPECT_TRUE(Shows("ui_select_chapter"));
+    EXPECT_EQ(Global::BattleManager()->Battle(), nullptr);
+
+    Data().AddStamina(1);
+    Open(Name::UI_SELECT_CHAPTER, 1001);
+    driver.Run("tap SelectBattle\ngone ui_select_chapter 1");
+    EXPECT_NE(Global::BattleManager()->Battle(), nullptr);
+    EXPECT_TRUE(driver.WaitFor([] { return Data().CurrentStamina() == 0; }, 10));
 }
 
 }  // namespace
