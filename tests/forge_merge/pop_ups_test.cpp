@@ -80,6 +80,10 @@ TEST_F(UnlockPopUp, WorksThroughItsQueueAndEquipsOnlyWhatThePlayerTakes) {
 
     driver.Run("tap img_bg/btn_use\ngone ui_unlock_popup 1");
     EXPECT_EQ(Data().CurWeaponId(), GiftBlade());
+
+    Announce({{newSkin, PopUpInfo::SKIN, ""}});
+    driver.Run("until txt_desc/RawImage_display\ntap img_bg/btn_later\ngone ui_unlock_popup 1");
+    EXPECT_EQ(ArenaCharacters(), characters) << "a figure must leave with its window";
 }
 
 TEST_F(UnlockPopUp, SwapsOnceForAWatchedVideoAndNeverAGift) {

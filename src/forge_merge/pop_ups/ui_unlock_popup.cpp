@@ -55,11 +55,12 @@ constexpr int LAST_LEVEL_WITHOUT_REWARD = 10;
 constexpr Vec3 FIGURE_POSITION{0, -3.17f, 11.75f};
 constexpr Vec3 BLADE_POSITION{0, -2.55f, 10.5f};
 constexpr Vec3 BLADE_EULER{-90, 0, 0};
-constexpr float BLADE_SCALE = 0.4f;
 constexpr float BLADE_DEGREES_PER_TICK = 1;
 constexpr Vec3 BOX_POSITION{0, -2.3f, 12.1f};
 constexpr Vec3 BOX_EULER{-25.43f, 0, 0};
 constexpr float BOX_SCALE = 0.7f;
+// The view is tall enough for a blade, and a box would be lost in it.
+constexpr float BOX_MAGNIFICATION = 1.8f;
 constexpr uint64_t BOX_ENTITY_ID = 9999;
 
 std::string BoxTitle(int itemId) {
@@ -86,7 +87,7 @@ void UIUnlockPopup::AwakeImpl() {
     _imgItemIcon = Child<Image>("txt_desc/img_itemIcon");
     _btnSwap = OnClick("img_bg/btn_swap", &UIUnlockPopup::OnSwapButtonClicked);
     OnClick("img_bg/btn_use", &UIUnlockPopup::OnUseButtonClicked);
-    OnClick("img_bg/btn_later", [this] { Answer(false); });
+    OnClick("img_bg/btn_later", &UIUnlockPopup::OnLaterButtonClicked);
     Util::SetSceneObjectLayer(_ui3DEffect, DefineLayer::Hidden, false);
     _displayRole.Init(_ui3DEffect, FIGURE_POSITION, [this] { _ui3DEffect->GetNode().SetLayer(DefineLayer::UI); });
 }
@@ -119,6 +120,7 @@ void UIUnlockPopup::OnRefreshView() {
     (isBox ? FIGHT_NOW : USE_NOW).ShowAt(this, "img_bg/btn_use/Text");
     (isBox ? TRY_LATER : USE_LATER).ShowAt(this, "img_bg/btn_later/Text");
     Util::SetActive(_imgItemIcon, isBox);
+    if (_ui3DEffect) _ui3DEffect->GetNode().SetLocalScale(isBox ? BOX_MAGNIFICATION : 1);
     _canSwap = MaySwap();
     Util::SetActive(_btnSwap, _canSwap);
 
@@ -176,7 +178,7 @@ void UIUnlockPopup::LoadModel() {
         if (_current.type != PopUpInfo::WEAPON || _current.id != id) return model.Destroy();
         DropEntities();
         _renderObj = &model;
-        model.SetLocalScale(BLADE_SCALE);
+        model.SetLocalScale(DisplayFigure::SCALE);
         model.SetLocalEulerAngles(BLADE_EULER);
         PutOnShow(model, BLADE_POSITION);
     });
@@ -186,12 +188,13 @@ void UIUnlockPopup::LoadBoxModel(const ItemConfigItem& row) {
     DropEntities();
     _displayItem = std::make_shared<ItemEntity>(&row);
     _displayItem->SetEntityId(BOX_ENTITY_ID);
-    _displayItem->Spawn({.itemId = row.id}, Bind(this, [this](ItemRenderObject* view) {
-                            if (!view) return;
-                            _displayItem->SetLocalScale(BOX_SCALE);
-                            _displayItem->SetLocalRotation(Euler(BOX_EULER));
-                            PutOnShow(view->GetNode(), BOX_POSITION);
-                        }));
+    const auto onLoaded = [this](ItemRenderObject* view) {
+        if (!view) return;
+        _displayItem->SetLocalScale(BOX_SCALE);
+        _displayItem->SetLocalRotation(Euler(BOX_EULER));
+        PutOnShow(view->GetNode(), BOX_POSITION);
+    };
+    _displayItem->Spawn({.itemId = row.id}, Bind(this, onLoaded));
 }
 
 void UIUnlockPopup::PutOnShow(Node& model, const Vec3& position) {

@@ -46,6 +46,7 @@ private:
     void DropEntities();
 
     void OnUseButtonClicked();
+    void OnLaterButtonClicked() { Answer(false); }
     void Answer(bool use);
     void OnSwapButtonClicked();
     void Swap();

@@ -56,11 +56,12 @@ void SystemEntity::OnForgeWeaponLoaded() {
 
 void SystemEntity::OnWeaponForgeComplete() {
     if (weaponEntity) weaponEntity->SetNextState(EWeaponState::ForgeTran);
-    const auto count = static_cast<float>(allPlayerEntities.size());
-    for (size_t i = 0; i < allPlayerEntities.size(); ++i) {
-        PlayerEntity& player = *allPlayerEntities[i];
-        // The temporary workers may have been sent away in this very tick.
-        if (player.state.forceState == State::ShowDisappear) continue;
+    // The temporary workers may have been sent away in this very tick.
+    PlayerList staying = allPlayerEntities;
+    std::erase_if(staying, [](const Player& player) { return player->state.forceState == State::ShowDisappear; });
+    const auto count = static_cast<float>(staying.size());
+    for (size_t i = 0; i < staying.size(); ++i) {
+        PlayerEntity& player = *staying[i];
         const InitPosInfo place = RingPlace(static_cast<float>(i) * 2 * PI / count);
         WalkTo(player, place.pos, DefineAnimName::Show_Forge_Move);
         player.SetLocalRotation(SlotFacing(place.angle));

@@ -10,6 +10,7 @@
 #include "data/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "forge_merge/pop_up_info.h"
+#include "forge_merge/pop_ups/ui_off_line_note.h"
 #include "home/start/home_controls.h"
 #include "home/start/ui_game_start.h"
 #include "platform/sdk_manager.h"
@@ -29,7 +30,6 @@ constexpr GameText CHAPTERS_TIP = {180076, "恭喜角色库达到{0}级\n可带�
 constexpr GameText SKILLS_TIP = {180078, "恭喜到达{0}\n可升级武功秘笈啦"};
 
 constexpr int MATCHES_FOR_SIGN_IN = 5;
-constexpr int OFFLINE_OUTPUT = 0;
 
 // No unlock pop-up opens over one of these.
 constexpr const char* BUSY_WINDOWS[] = {
@@ -176,7 +176,7 @@ bool UIGameStart::CheckOfflineGold() {
         RefreshGold();
         return false;
     }
-    Windows::Show(DefineUIName::UI_OFFLINE_NOTE, UIParam::Require("outputType", OFFLINE_OUTPUT));
+    Windows::Show(DefineUIName::UI_OFFLINE_NOTE, UIParam::Require("outputType", UIOffLineNote::OFFLINE));
     return true;
 }
 
