@@ -2,6 +2,7 @@
 
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
+#include "battle/battle_manager.h"
 #include "config/arena/item_config.h"
 #include "config/buffs/buff_unlock_config.h"
 #include "config/cast/weapon_config.h"
@@ -171,7 +172,7 @@ TEST_F(BuffPopUp, AVideoThatOutlastsItsOfferPaysNothing) {
     EXPECT_TRUE(Windows::IsShowing(DefineUIName::UI_GAME_START));
 }
 
-TEST_F(BuffPopUp, StaminaIsAddedAndTheScreenClearedForTheChapter) {
+TEST_F(BuffPopUp, StaminaIsAddedAndTheChapterStarts) {
     const int stamina = Data().CurrentStamina();
     UIParam offer = Offer(BuffType::AddEnergy, true);
     offer.Push("selectChapter", Data().CurChapter());
@@ -180,6 +181,7 @@ TEST_F(BuffPopUp, StaminaIsAddedAndTheScreenClearedForTheChapter) {
     EXPECT_EQ(Data().CurrentStamina(), stamina + Tuning(GlobalRow::STAMINA_OFFER_AMOUNT));
     EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_GAME_START));
     EXPECT_TRUE(Windows::IsShowing(DefineUIName::UI_GAME_NOTICE));
+    EXPECT_NE(Global::BattleManager()->Battle(), nullptr);
 }
 
 TEST_F(BuffPopUp, KeepsItsFirstOfferAndClosesByItselfWhenAskedTo) {

@@ -25,8 +25,7 @@ protected:
     void ComeHome() {
         for (int second = 0; second < 6; ++second) {
             driver.Wait(1);
-            for (const char* wayOut : {"ui_unlock_popup/img_bg/btn_later", 
-                                       "ui_select_battle/Back"}) {
+            for (const char* wayOut : {"ui_unlock_popup/img_bg/btn_later", "ui_select_battle/Back"}) {
                 if (drive::FindVisible(wayOut)) driver.Tap(wayOut);
             }
         }

@@ -202,7 +202,7 @@ Routine UIForgWeapon::CoOnWeaponForgeFinished(int id) {
         Announce(DefineUIName::UI_FORG_WEAPON, id, DisplayType::Blade);
 }
 
-// The player's data wakes the workers at the same moment, as far as their count goes.
+// GameDataManager clears its count of resting workers by itself.
 void UIForgWeapon::OnGetFocus() {
     RefreshSpeedUp();
     Global::MatchManager()->ForgeExitLazy();
