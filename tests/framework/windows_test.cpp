@@ -75,7 +75,7 @@ class WindowsTest : public PackedTest {
 protected:
     void SetUp() override {
         Use<TypeRegistry>().AddComponent<Probe>("Probe");
-        WriteWindow("ui_root", packer->LoadYaml("windows/ui_root.yaml"));
+        WriteWindow("ui_root", RootLayout());
         for (const auto& [name, order] : SortOrders(*packer)) {
             paths.push_back(WriteWindow(name, pack::ParseYaml(FormatText("Probe:\n  sortOrder: {0}", order), name)));
         }
@@ -85,6 +85,8 @@ protected:
         ui = &StartManager();
         ASSERT_TRUE(RunUntil([&] { return ui->IsInitialized(); }));
     }
+
+    virtual Value RootLayout() { return packer->LoadYaml("windows/ui_root.yaml"); }
 
     std::string WriteWindow(const std::string& name, const Value& layout) {
         const std::string key = "data/ui/" + name + ".prefab";
@@ -197,6 +199,44 @@ TEST_F(WindowsTest, AWindowsLoadEndsWithTheWindow) {
     bool arrived = false;
     board.LoadResource("data/table", [&](resource::ResourceInfo&) { arrived = true; });
     EXPECT_TRUE(arrived);
+}
+
+class PrePlacedWindowsTest : public WindowsTest {
+    Value RootLayout() override {
+        return pack::ParseYaml(R"(
+            children:
+              - name: Canvas
+                Canvas:
+                children: [{name: help, Probe: }, {name: help, Probe: }, {name: credits, Probe: }, {name: frame}])",
+                               "root");
+    }
+};
+
+TEST_F(PrePlacedWindowsTest, AreRegisteredOnceHearOfFocusAndNeverOpen) {
+    const Node& canvas = *Find("ui_root/Canvas");
+    EXPECT_EQ(ui->GetUIBaseWindow("help"), canvas.Child(0).Get<Probe>());
+    EXPECT_TRUE(log.Contains("UIManager CoInitialize the page name is exist help"));
+    EXPECT_FALSE(ui->IsViewShowing("frame"));
+    Steps();
+
+    EXPECT_FALSE(ui->SendEvent(Show, "help"));
+    EXPECT_FALSE(ui->SendEvent(Refresh, "help"));
+    ui->OnAppFocus(true, 0);
+    EXPECT_FALSE(ui->SendEvent(Hide, "help"));
+    EXPECT_FALSE(ui->IsViewShowing("help"));
+    EXPECT_TRUE(ui->IsViewShowing("credits"));
+    ui->CloseAll();
+    EXPECT_FALSE(ui->IsViewShowing("credits"));
+    Tick(3);
+    EXPECT_THAT(Steps(), ElementsAre("help", "credits"));
+    ASSERT_EQ(canvas.ChildCount(), 4);
+    for (const Node* child : canvas.Children()) EXPECT_EQ(child->IsActiveSelf(), child->Name() == "frame");
+
+    // The name is now an asset path like any other, and the catalogue lacks it.
+    EXPECT_TRUE(ui->SendEvent(Show, "help"));
+    Tick(3);
+    EXPECT_TRUE(log.Contains("get item failed"));
+    EXPECT_EQ(ui->GetUIBaseWindow("help"), nullptr);
 }
 
 using WindowRootTest = test::EngineTest;

@@ -69,7 +69,8 @@ void AudioManager::PlayBGMusic(std::string_view musicName, float volume) {
     StopCurrentMusic();
     const auto onLoaded = [this, wanted = _curMusicName](ResourceInfo& info) {
         // Other music, or silence, may have been asked for in the meantime.
-        wanted == _curMusicName&& _audioParent ? OnMusicLoaded(info) : info.Release();
+        if (wanted != _curMusicName || !_audioParent) return info.Release();
+        OnMusicLoaded(info);
     };
     ResourceManager::Instance()->LoadAsync(musicName, resource::BindLoad(this, onLoaded));
 }

@@ -26,8 +26,10 @@ public:
 
     bool HasDependency() const;
     bool IsDependencyComplete() const { return dependencyRemainCount <= 0; }
-    // A dependency counts down whether it loaded or failed.
     void ReduceDependencyRemainCount() { --dependencyRemainCount; }
+    // A dependency counts down whether it loaded or failed. Its reference is given back when this bundle unloads.
+    void OnDependencyLoadComplete(const std::string&, ResourceInfo&) { ReduceDependencyRemainCount(); }
+    void OnDependencyLoadError(const std::string&, int) { ReduceDependencyRemainCount(); }
 
     void AddRequest(OnResourceLoadComplete onComplete, OnResourceLoadError onError);
     int RefCount() const { return static_cast<int>(_requests.size()); }

@@ -134,8 +134,10 @@ void ResourceManager::RequestDependencies(ResourceLoader& loader) {
     loader.SetState(ELoaderState::LoadingDepdencyAsset);
     if (!loader.HasDependency()) return;
     loader.dependencyRemainCount = static_cast<int>(loader.resourceItem->dependencis.size());
-    const auto countDown = Bind(&loader, [&loader](auto&&...) { loader.ReduceDependencyRemainCount(); });
-    for (const uint32_t hash : loader.resourceItem->dependencis) Load("", hash, loader.isAsync, countDown, countDown);
+    for (const uint32_t hash : loader.resourceItem->dependencis) {
+        Load("", hash, loader.isAsync, Bind(&loader, &ResourceLoader::OnDependencyLoadComplete),
+             Bind(&loader, &ResourceLoader::OnDependencyLoadError));
+    }
 }
 
 void ResourceManager::UnloadOneIdleBundle() {
