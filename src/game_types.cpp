@@ -1,6 +1,7 @@
 #include "game_types.h"
 
 #include "arena/arena_types.h"
+#include "battle/battle_types.h"
 #include "core/core_types.h"
 #include "forge_merge/forge_merge_types.h"
 #include "framework/framework_types.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterForgeMergeTypes(types);
     RegisterArenaTypes(types);
     RegisterHomeTypes(types);
+    RegisterBattleTypes(types);
 }
 
 }  // namespace game

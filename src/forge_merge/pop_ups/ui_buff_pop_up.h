@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/buff_type.h"
-#include "forge_merge/pop_ups/rewarded_video.h"
+#include "core/windows/rewarded_video.h"
 #include "framework/windows/ui_base_window.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forge_merge/pop_ups/rewarded_video.h"
+#include "core/windows/rewarded_video.h"
 #include "framework/windows/ui_base_window.h"
 
 namespace game {

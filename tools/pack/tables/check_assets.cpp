@@ -45,7 +45,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckHomeWindows, false},
 
-    {CheckChapterWindows, false},
+    {CheckChapterWindows, true},
 };
 // clang-format on
 

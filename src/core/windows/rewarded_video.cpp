@@ -1,4 +1,4 @@
-#include "forge_merge/pop_ups/rewarded_video.h"
+#include "core/windows/rewarded_video.h"
 
 #include "core/global.h"
 #include "engine/scene/time.h"
@@ -10,13 +10,28 @@ using namespace engine;
 using namespace sdk;
 
 void RewardedVideo::Request(std::string source, Action onEarned, Action onMissed) {
-    if (Time::PreciseNow() <= _nextWatchAdTime) return;
+    if (!Begin(std::move(onEarned), std::move(onMissed))) return;
+    Global::SDKManager()->ShowRewardAd(AdsPosType::Pos0, std::move(source),
+                                       Bind(this, &RewardedVideo::OnWatchAdComplete));
+}
+
+void RewardedVideo::RequestInterstitial(AdsPosType pos, std::string source, Action onOver) {
+    if (!Begin(onOver, onOver)) return;
+    SDKManager& platform = *Global::SDKManager();
+    if (platform.IsRewardAdLoaded(pos)) {
+        platform.ShowFullScreenAd(pos, std::move(source), Bind(this, &RewardedVideo::OnWatchAdComplete));
+    } else {
+        OnWatchAdComplete(pos, AdsPlayResult::AllDone);
+    }
+}
+
+bool RewardedVideo::Begin(Action onEarned, Action onMissed) {
+    if (Time::PreciseNow() <= _nextWatchAdTime) return false;
     _nextWatchAdTime = Time::PreciseNow() + LOCK_SECONDS;
     _watchAdComplete = false;
     _onEarned = std::move(onEarned);
     _onMissed = std::move(onMissed);
-    Global::SDKManager()->ShowRewardAd(AdsPosType::Pos0, std::move(source),
-                                       Bind(this, &RewardedVideo::OnWatchAdComplete));
+    return true;
 }
 
 void RewardedVideo::Cancel() {
