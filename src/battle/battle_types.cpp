@@ -1,14 +1,14 @@
 #include "battle/battle_types.h"
 
+#include "battle/windows/skills/ui_rpg_get_skill.h"
+#include "battle/windows/skills/ui_rpg_pause.h"
+#include "battle/windows/skills/ui_rpg_upgrade_skill.h"
 #include "battle/windows/ui_battle_camera_operation.h"
 #include "battle/windows/ui_battle_dynamic.h"
 #include "battle/windows/ui_battle_main.h"
 #include "battle/windows/ui_battle_smart.h"
 #include "battle/windows/ui_chapter_over.h"
 #include "battle/windows/ui_hpbar.h"
-#include "battle/windows/skills/ui_rpg_get_skill.h"
-#include "battle/windows/skills/ui_rpg_pause.h"
-#include "battle/windows/skills/ui_rpg_upgrade_skill.h"
 #include "engine/assets/type_registry.h"
 
 namespace game {

@@ -1,8 +1,9 @@
 #include "battle/character/battle_player_entity.h"
+#include "battle/windows/ui_battle_dynamic.h"
+#include "battle/windows/ui_hpbar.h"
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
 #include "framework/resource/resource_manager.h"
-#include "framework/windows/ui_base_window.h"
 #include "framework/windows/ui_manager.h"
 
 namespace game {
@@ -13,8 +14,8 @@ using namespace framework::resource;
 namespace {
 
 // Null while it is not open.
-framework::UIBaseWindow* Overlay() {
-    return Global::UIManager()->GetUIBaseWindow(DefineUIName::UI_BATTLE_DYNAMIC);
+UIBattleDynamic* Overlay() {
+    return Global::UIManager()->GetUIBaseWindow<UIBattleDynamic>(DefineUIName::UI_BATTLE_DYNAMIC);
 }
 
 }  // namespace
@@ -22,9 +23,10 @@ framework::UIBaseWindow* Overlay() {
 void BattlePlayerEntity::CreateHpbar() {
     _hpbarCreated = true;
     if (!(IsMonster() || IsCaptain()) || !Overlay()) return;
-    const auto onLoaded = [](ResourceInfo& info) {
+    const auto onLoaded = [this](ResourceInfo& info) {
         Node* bar = Overlay() ? info.Instantiate({}, &Overlay()->GetNode()) : nullptr;
         if (!bar) return info.Release();
+        if (auto* hpbar = bar->Get<UIHpbar>()) hpbar->SetTarget(*this);
     };
     ResourceManager::Instance()->LoadAsync(DefineUIName::UI_HPBAR, BindLoad(this, onLoaded));
 }
@@ -33,6 +35,8 @@ void BattlePlayerEntity::ShowHpRecovery(float val) {
     if (!IsDead()) ShowNumber(val, false);
 }
 
-void BattlePlayerEntity::ShowNumber(float, bool) {}
+void BattlePlayerEntity::ShowNumber(float value, bool isCritical) {
+    if (UIBattleDynamic* overlay = Overlay()) overlay->ShowDamageOrRecovery(value, *this, isCritical);
+}
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "core/global.h"
 #include "core/view/entity_render_object.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/windows/ui_manager.h"
 #include "framework/util.h"
+#include "framework/windows/ui_manager.h"
 
 namespace game {
 

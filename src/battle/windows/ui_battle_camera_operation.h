@@ -6,7 +6,9 @@
 namespace game {
 
 // The whole screen as a pad: dragging up or down on it moves the camera along the road.
-class UIBattleCameraOperation : public framework::UIBaseWindow, public engine::PressHandler, public engine::DragHandler {
+class UIBattleCameraOperation : public framework::UIBaseWindow,
+                                public engine::PressHandler,
+                                public engine::DragHandler {
 public:
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;

@@ -92,8 +92,9 @@ void UIBattleMain::ShowArrowAnim(bool up) {
     _arrow->SetAlpha(1);
     arrow.SetLocalPosition(_originalPos);
     TweenAlpha(*_arrow, 0, ARROW_ANIM_SHOW_TIME);
-    TweenLocalY(arrow, _originalPos.y + direction * ARROW_TRAVEL, ARROW_ANIM_SHOW_TIME)
-        .OnComplete(Bind(this, [this] { _isShowingArrow = false; }));
+    TweenLocalY(arrow, _originalPos.y + direction * ARROW_TRAVEL, ARROW_ANIM_SHOW_TIME).OnComplete(Bind(this, [this] {
+        _isShowingArrow = false;
+    }));
 }
 
 UIBattleMain::Notice UIBattleMain::FindNotice(std::string_view path) const {

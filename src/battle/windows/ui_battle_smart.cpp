@@ -6,6 +6,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -18,11 +19,13 @@ constexpr GameText ACCEPT = {200008, "好的"};
 constexpr GameText DECLINE = {200009, "不要"};
 
 constexpr const char* AD_SOURCE = "SmartAutoAchelous";
+constexpr const char* PORTRAIT = "data/textures/skill_giver.png";
 
 }  // namespace
 
 void UIBattleSmart::AwakeImpl() {
     _root = Child("panel_root");
+    SetTexture(Child<engine::RawImage>("panel_root/img_portrait"), PORTRAIT);
     OnClick("panel_root/btn_ok", &UIBattleSmart::OnOkClicked);
     OnClick("panel_root/btn_cancel", [this] { Answer(false); });
 }

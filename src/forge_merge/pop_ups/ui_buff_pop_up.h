@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/buff_type.h"
 #include "core/windows/rewarded_video.h"
+#include "data/buff_type.h"
 #include "framework/windows/ui_base_window.h"
 
 namespace game {

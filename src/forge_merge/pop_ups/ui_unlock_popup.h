@@ -3,8 +3,8 @@
 #include <deque>
 #include <memory>
 
-#include "forge_merge/pop_up_info.h"
 #include "core/windows/rewarded_video.h"
+#include "forge_merge/pop_up_info.h"
 #include "forge_merge/shared/display_figure.h"
 #include "framework/windows/ui_base_window.h"
 

@@ -23,12 +23,12 @@ std::string SkillLevel(const RpgSkillConfigItem& skill) {
 
 void ShowSkillIcon(engine::Image* icon, const RpgSkillConfigItem& skill) {
     switch (skill.SkillType()) {
-    case RpgSkillType::CaptainAttribute:
-    case RpgSkillType::CaptainOneTimeSkill:
-        return framework::Util::SetSprite(DefineAtlasName::ICON_UI_ALL_SUB, icon, "icon_dzmiji");
-    case RpgSkillType::TeamAttribute:
-    case RpgSkillType::TeamOneTimeSkill:
-        return framework::Util::SetSprite(DefineAtlasName::ICON_UI_ALL_SUB, icon, "icon_dymiji");
+        case RpgSkillType::CaptainAttribute:
+        case RpgSkillType::CaptainOneTimeSkill:
+            return framework::Util::SetSprite(DefineAtlasName::ICON_UI_ALL_SUB, icon, "icon_dzmiji");
+        case RpgSkillType::TeamAttribute:
+        case RpgSkillType::TeamOneTimeSkill:
+            return framework::Util::SetSprite(DefineAtlasName::ICON_UI_ALL_SUB, icon, "icon_dymiji");
     }
 }
 
