@@ -35,7 +35,7 @@ constexpr AssetKind ASSET_KINDS[] = {
     {CheckSprites, true},
     {CheckLogos, true},
 
-    {CheckCardPictures, false},
+    {CheckCardPictures, true},
 
     {CheckStartUpWindows, false},
 

@@ -1,13 +1,20 @@
 #include <fmt/core.h>
 
+#include <map>
+
 #include "config/chapter/chapter_info.h"
 #include "config/constants/define_anim_name.h"
 #include "core/map/map_info.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/prefab.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "pack/tables/check_assets.h"
+#include "pack/tables/check_route.h"
 
 using namespace engine;
 using namespace game;
@@ -93,6 +100,12 @@ Content RequireFile(const Packer& packer, const std::string& path, const Place& 
         wantedBy.origin.Fail(fmt::format("'{}' is not a map of this kind: {}", path, error.what()));
     }
     return content;
+}
+
+std::map<std::string, const Place*> FirstRowsByScene(const TableSet& tables) {
+    std::map<std::string, const Place*> rows;
+    for (const auto& row : tables.chapters) rows.emplace(row.scenePath, &row);
+    return rows;
 }
 
 void CheckCharacter(const Specimen& character) {
@@ -185,8 +198,7 @@ void CheckSceneMaps(const Packer& packer, const TableSet& tables) {
 void CheckChapterMaps(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.chapters) {
         const auto map = RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row);
-        row.Expect(std::ssize(map.missions) == row.maxLevels,
-                   fmt::format("maxLevels must be {}, the number of missions in the map", map.missions.size()));
+        CheckRoute(map, row);
         for (const MissionInfo& mission : map.missions) {
             for (const EnemyInfo& enemy : mission.enemies) tables.monsters.Require(enemy.enemyId, row);
         }
@@ -194,7 +206,19 @@ void CheckChapterMaps(const Packer& packer, const TableSet& tables) {
 }
 
 void CheckChapterScenes(const Packer& packer, const TableSet& tables) {
-    for (const auto& row : tables.chapters) packer.RequireAsset<SceneAsset>(row.scenePath, row.origin);
+    for (const auto& [path, first] : FirstRowsByScene(tables)) {
+        Node& scene = packer.RequireAsset<SceneAsset>(path, first->origin)->Instantiate(nullptr);
+        NavigationMesh* floor = scene.GetInChildren<NavigationMesh>();
+        first->Expect(floor, "the scene has no NavigationMesh");
+        first->Expect(!scene.GetInChildren<Camera>(true) && !scene.GetInChildren<Light>(true) &&
+                          !scene.GetInChildren<AudioListener>(true),
+                      "the game brings its own camera, light and listener, so the scene must have none");
+        for (const auto& row : tables.chapters) {
+            if (row.scenePath == path) CheckFooting(RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row), *floor, row);
+        }
+        scene.SetActive(false);
+        scene.Destroy();
+    }
 }
 
 }  // namespace pack
