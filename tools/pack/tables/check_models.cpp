@@ -214,7 +214,8 @@ void CheckChapterScenes(const Packer& packer, const TableSet& tables) {
                           !scene.GetInChildren<AudioListener>(true),
                       "the game brings its own camera, light and listener, so the scene must have none");
         for (const auto& row : tables.chapters) {
-            if (row.scenePath == path) CheckFooting(RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row), *floor, row);
+            if (row.scenePath == path)
+                CheckFooting(RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row), *floor, row);
         }
         scene.SetActive(false);
         scene.Destroy();
