@@ -198,10 +198,10 @@ void CheckSceneMaps(const Packer& packer, const TableSet& tables) {
 void CheckChapterMaps(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.chapters) {
         const auto map = RequireFile<ChapterInfo>(packer, row.mapAsssetPath, row);
-        CheckRoute(map, row);
         for (const MissionInfo& mission : map.missions) {
             for (const EnemyInfo& enemy : mission.enemies) tables.monsters.Require(enemy.enemyId, row);
         }
+        CheckRoute(map, row);
     }
 }
 
