@@ -34,6 +34,8 @@ void BoardTest::Prepare(int kinds, const std::vector<int>& levels) {
 void BoardTest::Open(int kinds, const std::vector<int>& levels) {
     Prepare(kinds, levels);
     OpenBoard();
+    // The panel slides in.
+    driver.Wait(0.5f);
     ASSERT_TRUE(driver.WaitFor([] { return CountIn(RoleState::Fallen) == 0; }, 5));
 }
 
