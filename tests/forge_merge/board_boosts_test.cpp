@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "arena/character/player_entity.h"
+#include "config/arena/item_config.h"
 #include "config/economy/role_merge_config.h"
 #include "config/global_row.h"
 #include "core/entity/egg_entity.h"
-#include "config/arena/item_config.h"
 #include "drive/paths.h"
 #include "engine/ui/controls/button.h"
 #include "forge_merge/board_fixture.h"
@@ -54,7 +54,9 @@ TEST_F(BoardBoostsTest, AnEggStaysItsTimeAndWaitsLongerAfterManyVideos) {
         return static_cast<float>(ticks) / 8 * 0.12f;
     };
     // Each draw of the gold egg, which this player has no use for, adds a second.
-    const auto isAbout = [](float seconds) { return testing::AllOf(testing::Gt(seconds - 1), testing::Lt(seconds + 8)); };
+    const auto isAbout = [](float seconds) {
+        return testing::AllOf(testing::Gt(seconds - 1), testing::Lt(seconds + 8));
+    };
     EXPECT_THAT(stepsUntil(true), isAbout(10));
     EXPECT_EQ(Stage().eggs.size(), 1u);
     EXPECT_NEAR(stepsUntil(false), 15, 0.3f);
@@ -137,7 +139,9 @@ using BoardGuideTest = BoardTest;
 TEST_F(BoardGuideTest, BubblesExplainTheFirstMergesAndThenTheTutorialPointsAtThePurchase) {
     Enter();
     OpenBoard();
-    const auto bubbles = [] { return std::ranges::count_if(drive::FindAll("Image_dialog"), &engine::Node::IsActiveSelf); };
+    const auto bubbles = [] {
+        return std::ranges::count_if(drive::FindAll("Image_dialog"), &engine::Node::IsActiveSelf);
+    };
     EXPECT_TRUE(driver.WaitFor([&] { return bubbles() == 1; }, 3));
     EXPECT_TRUE(driver.WaitFor([&] { return bubbles() == 2; }, 10));
     driver.Until("ui_game_guide", 60);

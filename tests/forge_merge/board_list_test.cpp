@@ -20,7 +20,9 @@ using testing::ElementsAre;
 
 class BoardListTest : public BoardTest {
 protected:
-    static framework::UIList& List() { return *drive::Require("ui_unlock_skin/**/scroll_view").Get<framework::UIList>(); }
+    static framework::UIList& List() {
+        return *drive::Require("ui_unlock_skin/**/scroll_view").Get<framework::UIList>();
+    }
 
     // The numbers of all cells, from top to bottom.
     static std::vector<int> Numbers() {

@@ -118,8 +118,10 @@ TEST_F(BoardTest, ReplaysTheQueueOnlyAfterAnEggASpeedUpAndALongAbsence) {
     for (const Case& c : {Case{false, true, 60, false}, Case{true, false, 60, false}, Case{true, true, 10, false},
                           Case{true, true, 60, true}}) {
         OpenBoard();
-        if (c.speedUp) Refresh(UIParam::Require("tag", "startBuff", "buffType", BuffType::MergeSpeedUp, "buffParam", 1.f));
-        if (c.egg) Refresh(UIParam::Require("tag", "startBuff", "buffType", BuffType::MergeExtraRole, "buffParam", 0.f));
+        if (c.speedUp)
+            Refresh(UIParam::Require("tag", "startBuff", "buffType", BuffType::MergeSpeedUp, "buffParam", 1.f));
+        if (c.egg)
+            Refresh(UIParam::Require("tag", "startBuff", "buffType", BuffType::MergeExtraRole, "buffParam", 0.f));
         for (int i = 0; i < GameDataConst::TotalStoredRoles; ++i) Data().AddStoredRole(Kind(1));
         driver.Run("tap ui_unlock_skin/**/btn_back");
         driver.Wait(c.absence);
