@@ -360,6 +360,8 @@ TEST_F(SaveTest, OnAFullDiskPlayGoesOnAndTheEarlierSaveStays) {
         Away(5);
         EXPECT_EQ(Data().Gold(), 150);
         EXPECT_GT(Data().StoredGold(), 0);
+        EXPECT_TRUE(Launch()) << "the game also starts on a full disk";
+        EXPECT_EQ(Data().Gold(), 100);
         Restart();
     }
     EXPECT_TRUE(Launch());
