@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "arena/character/player_entity.h"
+#include "config/known_row.h"
 #include "core/developer/debug_tools.h"
 #include "core/developer/test_scenes.h"
+#include "core/time/sync_system.h"
 #include "drive/paths.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/material.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "framework/settings/local_storage.h"
+#include "platform/sdk_manager.h"
 #include "support/game_test.h"
 #include "support/ui_test.h"
 
@@ -22,7 +25,16 @@ namespace {
 constexpr Vec2 TOGGLE{980, 150};
 constexpr Vec2 LONGER{250, 75};
 constexpr Vec2 ADD_GOLD{220, 325};
+constexpr Vec2 ADD_STARS{420, 325};
+constexpr Vec2 GAME_OVER{115, 425};
+constexpr Vec2 EXIT_BATTLE{250, 425};
+constexpr Vec2 NO_ADS{365, 425};
+constexpr Vec2 CHAPTERS{475, 425};
+constexpr Vec2 NEW_BLADE{885, 425};
 constexpr Vec2 ALL_BLADES{80, 525};
+constexpr Vec2 ALL_HEROES{240, 525};
+constexpr Vec2 TIME_CHECK_OFF{400, 525};
+constexpr Vec2 RESET_GACHA{565, 525};
 
 class DeveloperToolsTest : public test::GameTest {
 protected:
@@ -52,6 +64,42 @@ TEST_F(DeveloperToolsTest, TheWindowEditsThePlayerDataOnceThereIsAny) {
     EXPECT_FLOAT_EQ(PlayerEntity::Self()->NormalWeaponLength(), length + 1);
     EXPECT_EQ(Data().Gold() - gold, 999);
     EXPECT_GT(Data().OwnedWeapons().size(), 30u);
+}
+
+TEST_F(DeveloperToolsTest, TheWindowOpensWhatIsLockedAndThrowsTheSwitches) {
+    driver.options.settings["enableGM"] = "true";
+    Enter();
+    const int stars = Data().Star();
+    const size_t blades = Data().OwnedWeapons().size();
+    Data().SetDailyGachaTime(3);
+    SyncSystem::SetOpenServerCheck(true);
+
+    for (const Vec2& place : {TOGGLE, ADD_STARS, NO_ADS, CHAPTERS, NEW_BLADE, TIME_CHECK_OFF, RESET_GACHA})
+        Click(place);
+    EXPECT_EQ(Data().Star(), stars + 10);
+    EXPECT_TRUE(Global::SDKManager()->CloseAd);
+    EXPECT_EQ(Data().CurChapter(), KnownRow::LAST_CHAPTER);
+    EXPECT_EQ(Data().OwnedWeapons().size(), blades + 1);
+    EXPECT_FALSE(SyncSystem::IsOpenServerCheck());
+    EXPECT_EQ(Data().DailyGachaTime(), 0);
+
+    for (const Vec2& place : {NO_ADS, ALL_HEROES}) Click(place);
+    EXPECT_FALSE(Global::SDKManager()->CloseAd);
+    EXPECT_GT(Data().TotalOwnedRoles(), 20);
+}
+
+TEST_F(DeveloperToolsTest, TheWindowEndsAChapterAndAMatchAndHarmsNoOtherScreen) {
+    driver.options.settings["enableGM"] = "true";
+    Enter();
+    const auto endFights = [this] {
+        for (const Vec2& place : {TOGGLE, GAME_OVER, EXIT_BATTLE, TOGGLE}) Click(place);
+    };
+    endFights();
+    driver.Run("wait 3\n until ui_game_start 0\n gone ui_game_over 0\n chapter 1001");
+    endFights();
+    driver.Run("until ui_game_start 10\n arena 1\n wait 1\n gone ui_game_over 0");
+    endFights();
+    driver.Until("ui_game_over", 10);
 }
 
 TEST_F(DeveloperToolsTest, ANewCharacterComesWithTheNextOne) {

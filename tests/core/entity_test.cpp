@@ -110,6 +110,52 @@ TEST_F(EntityTest, ABladeReportsEachCharacterThatItMeetsOnceEvenIfAHookSwitchesI
     EXPECT_THAT(striker->hit, testing::UnorderedElementsAre(near.get(), far.get()));
 }
 
+TEST_F(EntityTest, ABladeCrossesOnlyAStrikingFoesBladeThatItStillTouches) {
+    const auto striker = MakeFigure();
+    const auto rival = MakeFigure({20, 0, 0});
+    Settle();
+    WeaponRenderObject& blade = *striker->CharacterView()->WeaponRenderObject();
+    Collision touch;
+    touch.other = &rival->CharacterView()->WeaponRenderObject()->GetNode();
+
+    const struct {
+        int layer;
+        bool strikes, rivalStrikes, parts;
+        size_t reports;
+    } cases[] = {
+        {DefineLayer::Weapon, true, true, false, 1},     {DefineLayer::Weapon, false, true, false, 0},
+        {DefineLayer::Weapon, true, false, false, 0},    {DefineLayer::Weapon, true, true, true, 0},
+        {DefineLayer::WeaponTeam, true, true, false, 0},
+    };
+    for (const auto& test : cases) {
+        touch.other->SetLayer(test.layer);
+        striker->isStriking = test.strikes;
+        rival->isStriking = test.rivalStrikes;
+        blade.OnCollisionEnter(touch);
+        if (test.parts) blade.OnCollisionExit(touch);
+        blade.CheckCollisionResponse();
+        EXPECT_EQ(std::exchange(striker->crossed, {}).size(), test.reports) << &test - cases;
+    }
+}
+
+TEST_F(EntityTest, OnlyAStrikeScarsTheGroundAheadOfTheBlade) {
+    const auto figure = MakeFigure();
+    figure->SetForward(RIGHT);
+    Settle();
+    Node& blade = figure->CharacterView()->WeaponRenderObject()->GetNode();
+    blade.SetLayer(DefineLayer::Weapon);
+    blade.Get<BoxCollider>()->SetSize(Vec3(20));
+    for (const bool isStriking : {false, true}) {
+        figure->SetWeaponCollideEnable(false);
+        Tick();
+        figure->isStriking = isStriking;
+        figure->SetWeaponCollideEnable(true);
+        Tick();
+        ASSERT_EQ(figure->scars.size(), isStriking ? 1u : 0u);
+    }
+    EXPECT_LT(glm::distance(figure->scars[0], Vec3(blade.Position().x + 3, 0.03f, blade.Position().z)), 0.02f);
+}
+
 TEST_F(EntityTest, ABladeKeepsItsMarginAsItGrowsAndHandsItsTrailBack) {
     const auto figure = MakeFigure();
     Settle();

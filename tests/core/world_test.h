@@ -30,9 +30,14 @@ protected:
             hit.push_back(&other);
             SetWeaponCollideEnable(true);
         }
+        bool IsAttack() const override { return isStriking; }
+        void DealWeaponToWeaponCollision(PlayerBaseEntity& other) override { crossed.push_back(&other); }
+        void CheckHitFloorEffect(const engine::Vec3& position) override { scars.push_back(position); }
 
         bool isStriking = false;
         std::vector<PlayerBaseEntity*> hit;
+        std::vector<PlayerBaseEntity*> crossed;
+        std::vector<engine::Vec3> scars;
     };
 
     void SetUp() override {

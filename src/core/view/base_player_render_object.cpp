@@ -212,7 +212,12 @@ void BasePlayerRenderObject::SyncAnimation(std::string_view curStateName, std::s
 }
 
 bool BasePlayerRenderObject::IsAnimCompleted(std::string_view name) const {
-    return !name.empty() && GetAnimProgress(name) >= 1;
+    return _animator && IsAnimCompleted({_animator->State(), _animator->NormalizedTime()}, name);
+}
+
+bool BasePlayerRenderObject::IsAnimCompleted(const AnimSnapshot& snapshot, std::string_view name) const {
+    if (!_animator || _animator->IsInTransition()) return false;
+    return !name.empty() && snapshot.state == name && snapshot.normalizedTime >= 1;
 }
 
 float BasePlayerRenderObject::GetAnimProgress(std::string_view name) const {

@@ -24,6 +24,12 @@ public:
     static constexpr std::string_view WEAPON_POINT = "weapon_R";
     static constexpr std::string_view HEAD_POINT = "point_head";
 
+    // Where the base layer stood at one moment.
+    struct AnimSnapshot {
+        std::string_view state;
+        float normalizedTime = 0;
+    };
+
     // False for a model without a head point.
     static bool PutOnHead(engine::Node& character, engine::Node& attachment);
 
@@ -81,7 +87,9 @@ public:
     void PlayAnimation(std::string_view stateName, int layer);
     // Plays the new state from where the current one is, or from its start if that has completed.
     void SyncAnimation(std::string_view curStateName, std::string_view newStateName);
+    // Never during a cross-fade.
     bool IsAnimCompleted(std::string_view name) const;
+    bool IsAnimCompleted(const AnimSnapshot& snapshot, std::string_view name) const;
     // 0 during a cross-fade and for another state. An empty name stands for any.
     float GetAnimProgress(std::string_view name) const;
     void SetAnimatorSpeed(float speed);
