@@ -46,10 +46,6 @@ void ShowProgress(float progress) {
     Windows::Refresh(DefineUIName::UI_LOADING, UIParam::Require("progress", progress));
 }
 
-bool HasMapFailed(const BattleEntity& battle) {
-    return !battle.IsWaitingForMap() && !battle.Property().chapterInfo;
-}
-
 }  // namespace
 
 BattleManager::BattleManager()
@@ -103,19 +99,26 @@ void BattleManager::OnChapterSceneLoaded(const ChapterConfigItem& chapter,
     if (Global::SceneManager()->HasLoadFailed()) return AbandonBattle(chapter.id);
     Global::MapObjectManager()->InitBattleScene(nullptr);
     _battleEntity->EnterBattle(&chapter, playerDatas);
-    if (HasMapFailed(*_battleEntity)) return AbandonBattle(chapter.id);
-    Global::GameDataManager()->CostStamina();
+    StartRoutine(CoChargeForMap(Battle()));
 }
 
-Routine BattleManager::CoShowBattleScene(Handle<BattleEntity> battle) {
+// A chapter that cannot be played costs nothing.
+Routine BattleManager::CoChargeForMap(Handle<BattleEntity> battle) {
     while (battle && battle->IsWaitingForMap()) co_await NextFrame{};
     if (!battle) co_return;
-    if (HasMapFailed(*battle)) {
-        AbandonBattle(battle->ChapterId());
+    if (battle->Property().chapterInfo) {
+        Global::GameDataManager()->CostStamina();
     } else {
-        battle->ShowBattleScene();
-        Windows::Hide(DefineUIName::UI_LOADING);
+        AbandonBattle(battle->ChapterId());
     }
+}
+
+// The fly-over needs the map, which may be slower than the scene.
+Routine BattleManager::CoShowBattleScene(Handle<BattleEntity> battle) {
+    while (battle && !battle->Property().chapterInfo) co_await NextFrame{};
+    if (!battle) co_return;
+    battle->ShowBattleScene();
+    Windows::Hide(DefineUIName::UI_LOADING);
 }
 
 void BattleManager::AbandonBattle(int chapterId) {

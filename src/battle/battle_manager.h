@@ -82,6 +82,7 @@ private:
 
     void OnChapterSceneLoaded(const ChapterConfigItem& chapter,
                               const std::optional<std::vector<BattlePlayerData>>& playerDatas);
+    engine::Routine CoChargeForMap(engine::Handle<BattleEntity> battle);
     engine::Routine CoShowBattleScene(engine::Handle<BattleEntity> battle);
     void AbandonBattle(int chapterId);
 

@@ -1,0 +1,97 @@
+#include "battle/battle_fixture.h"
+#include "config/chapter/chapter_config.h"
+#include "config/constants/define_constant.h"
+#include "config/known_row.h"
+#include "drive/chapter_bot.h"
+#include "framework/logger.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using namespace testing;
+
+constexpr int FIRST = DefineConstant::CHAPTER_START_ID;
+constexpr int LAST = KnownRow::LAST_CHAPTER;
+
+// Plays the real chapters with the real tables, as a player with no stars and no upgraded skill.
+class ChapterPlayTest : public BattleTest {
+protected:
+    // No chapter takes longer, and no fight goes that long without a wound.
+    static constexpr float CHAPTER_SECONDS = 240;
+    static constexpr float LULL_SECONDS = 10;
+
+    void SetUp() override {
+        Enter();
+        framework::CLogger::SetEnable(true);
+    }
+
+    // To the result and home again, or to the end of that many missions. Says whether the team still stands.
+    bool Play(int chapterId, int characters, int blades, int missionsToPlay = INT_MAX) {
+        drive::ChapterBot bot(driver);
+        bot.RaiseTeam(characters, blades);
+        bot.Enter(chapterId);
+        const BattleRuntimeComponent& runtime = Battle().Runtime();
+        double hitPoints = 0;
+        float lastWound = 0;
+        while (!runtime.isShowResult && runtime.curMission < missionsToPlay) {
+            bot.Step();
+            const bool isFighting = runtime.isAttacking && !runtime.missionOver;
+            if (const double now = AllHitPoints(); std::exchange(hitPoints, now) != now || !isFighting) {
+                lastWound = runtime.time;
+            }
+            if (runtime.time - lastWound > LULL_SECONDS || runtime.time > CHAPTER_SECONDS) {
+                driver.Run("troops");
+                ADD_FAILURE() << "it stalls: " << fmt::format("{}", fmt::join(printed, "\n"));
+                return false;
+            }
+        }
+        const bool stands = !std::ranges::all_of(Team(), &BattlePlayerEntity::IsDead);
+        if (runtime.isShowResult) {
+            driver.Tap("ui_chapter_over/panel_root/panel_operation/btn_get");
+            driver.Until("ui_game_start", 10);
+        }
+        EXPECT_THAT(log.Errors(), IsEmpty());
+        return stands;
+    }
+
+private:
+    static double AllHitPoints() {
+        double sum = 0;
+        for (const auto& player : Battle().totalPlayerEntities) sum += std::max(player->Attribute(Attribute::Hp), 0.0f);
+        return sum;
+    }
+};
+
+TEST_F(ChapterPlayTest, TheWeakestTeamComesToAResultInTheFirstChapter) {
+    Play(FIRST, 1, 1);
+}
+
+TEST_F(ChapterPlayTest, TheWeakestTeamLosesTheLastChapter) {
+    EXPECT_FALSE(Play(LAST, 1, 1));
+}
+
+TEST_F(ChapterPlayTest, TheStrongestTeamWinsTheFirstChapter) {
+    Data().UnlockAllSkin();
+    Data().UnlockAllWeapon();
+    EXPECT_TRUE(Play(FIRST, 1, 1));
+}
+
+TEST_F(ChapterPlayTest, TheStrongestTeamWinsTheLastChaptersFirstMission) {
+    Data().UnlockAllSkin();
+    Data().UnlockAllWeapon();
+    EXPECT_TRUE(Play(LAST, 1, 1, 1));
+}
+
+class EveryChapter : public ChapterPlayTest, public WithParamInterface<int> {};
+
+TEST_P(EveryChapter, IsWonByTheTeamThatItRecommends) {
+    const ChapterConfigItem& chapter = *Tables().ChapterConfig().GetItem(GetParam());
+    EXPECT_TRUE(Play(chapter.id, chapter.recommondMergeLvl, chapter.recommondWeaponLvl));
+    EXPECT_GT(std::pair(Data().CurChapter(), Data().CurChapterLevel()), std::pair(chapter.id, chapter.maxLevels - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, EveryChapter, Range(FIRST, LAST + 1), PrintToStringParamName());
+
+}  // namespace
+}  // namespace test
