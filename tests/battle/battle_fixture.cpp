@@ -105,7 +105,12 @@ void BattleTest::Begin() {
 
 void BattleTest::Leave() {
     Manager().ExitBattle(false, {}, {}, 0);
-    driver.Until("ui_game_start", 10);
+    AwaitHome();
+}
+
+void BattleTest::AwaitHome() {
+    Await([] { return Windows::IsShowing(DefineUIName::UI_GAME_START); }, 10);
+    driver.Tick(2);
 }
 
 void BattleTest::Kill(BattlePlayerEntity& victim) {

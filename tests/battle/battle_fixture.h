@@ -43,6 +43,7 @@ protected:
     // Turns the offer down, on which the team attacks.
     void Begin();
     void Leave();
+    void AwaitHome();
 
     // Both take the tick in which it happens.
     void Kill(game::BattlePlayerEntity& victim);

@@ -75,7 +75,7 @@ TEST_F(BattleManagerTest, AChapterThatCannotBeLoadedLeadsHomeAndCostsNothing) {
     const int stamina = Data().CurrentStamina();
     for (const int chapterId : {1001, 1002, 1003}) {
         Manager().EnterBattle(chapterId, TeamOf(2));
-        driver.Until("ui_game_start", 10);
+        AwaitHome();
         EXPECT_TRUE(log.Contains(fmt::format("Chapter {} cannot be loaded", chapterId)));
         EXPECT_FALSE(Windows::IsShowing(Name::UI_LOADING));
         EXPECT_EQ(Manager().Battle(), nullptr);

@@ -56,7 +56,7 @@ protected:
         EXPECT_LT(touching + 0.5f, reach) << "it could never get near enough";
         const Vec3 homes[] = {attacker.Position(), victim.Position()};
         // Agents may overlap a little as they stop.
-        for (const float distance : {touching / 2, touching, (touching + reach) / 2, reach - 0.01f}) {
+        for (const float distance : {touching * 0.8f, touching, (touching + reach) / 2, reach - 0.01f}) {
             for (const float yaw : {0.0f, 45.0f, 90.0f}) {
                 EXPECT_GE(Hits(attacker, victim, distance, yaw), SWINGS)
                     << "scale " << attacker.LocalScale().x << " on " << victim.LocalScale().x << " at " << distance

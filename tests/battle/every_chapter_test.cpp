@@ -42,14 +42,14 @@ protected:
             }
             if (runtime.time - lastWound > LULL_SECONDS || runtime.time > CHAPTER_SECONDS) {
                 driver.Run("troops");
-                ADD_FAILURE() << "it stalls: " << fmt::format("{}", fmt::join(printed, "\n"));
+                ADD_FAILURE() << "it stalls: " << PrintToString(printed);
                 return false;
             }
         }
         const bool stands = !std::ranges::all_of(Team(), &BattlePlayerEntity::IsDead);
         if (runtime.isShowResult) {
             driver.Tap("ui_chapter_over/panel_root/panel_operation/btn_get");
-            driver.Until("ui_game_start", 10);
+            AwaitHome();
         }
         EXPECT_THAT(log.Errors(), IsEmpty());
         return stands;
