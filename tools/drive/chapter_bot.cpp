@@ -1,7 +1,6 @@
 #include "drive/chapter_bot.h"
 
 #include "battle/battle_manager.h"
-#include "battle/character/battle_player_entity.h"
 #include "battle/flow/battle_entity.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
@@ -38,26 +37,20 @@ void ChapterBot::Enter(int chapterId) {
 }
 
 bool ChapterBot::Play(float seconds) {
-    const double end = Time::PreciseRealNow() + seconds;
-    while (!Battle().Runtime().isShowResult && Time::PreciseRealNow() < end) Step();
-    return Battle().Runtime().isShowResult;
+    for (const double end = Time::PreciseRealNow() + seconds; Time::PreciseRealNow() < end;) {
+        if (!Step()) return true;
+    }
+    return false;
 }
 
-void ChapterBot::Step() {
-    BattleManager& manager = *Global::BattleManager();
-    const BattleRuntimeComponent& runtime = Battle().Runtime();
-    const BattlePlayerEntity* ducker = Battle().GetMissionDucker(runtime.curMission);
+bool ChapterBot::Step() {
     if (Windows::IsShowing(DefineUIName::UI_BATTLE_SMART)) {
-        Windows::Hide(DefineUIName::UI_BATTLE_SMART);
-        manager.OnCheckAutoResult(false);
-    } else if (ducker && ducker->state.curState == EBattleDuckerState::Keep) {
-        Windows::Hide(DefineUIName::UI_RPG_GETSKILL);
-        manager.SelectSkill({Global::GameDataManager()->UnlockedRpgSkills().front()});
-    } else if (Battle().state.curState == EBattleState::Battle && runtime.curMission == 0 && !runtime.isAttacking &&
-               !runtime.isRetreating) {
-        manager.Attack();
+        _driver.Tap("ui_battle_smart/panel_root/btn_cancel");
+    } else if (Windows::IsShowing(DefineUIName::UI_RPG_GETSKILL)) {
+        _driver.Tap("ui_rpg_getskill/wnd_getPopup/pivotLeft/itemCell");
     }
     _driver.Tick();
+    return !Battle().Runtime().isShowResult;
 }
 
 }  // namespace drive

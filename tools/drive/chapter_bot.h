@@ -16,8 +16,8 @@ public:
     void Enter(int chapterId);
     // Plays until the result is shown, and says so, or for that long.
     bool Play(float seconds = Driver::PATIENCE);
-    // Answers what the battle is asking, if anything, and takes at least a tick.
-    void Step();
+    // Answers what the battle is asking, if anything, and takes at least a tick. False once the result is shown.
+    bool Step();
 
 private:
     Driver& _driver;
