@@ -1,6 +1,6 @@
 #include "battle/battle_ai_manager.h"
 #include "battle/battle_fixture.h"
-#include "core/view/base_player_render_object.h"
+#include "core/view/entity_render_object.h"
 #include "framework/settings/setting.h"
 
 namespace test {

@@ -1,9 +1,10 @@
 #include "battle/battle_fixture.h"
-#include "config/chapter/chapter_config.h"
+#include "config/chapter/chapter_reward_config.h"
 #include "config/constants/define_audio_name.h"
 #include "drive/paths.h"
 #include "engine/render/camera.h"
 #include "framework/audio/audio_item.h"
+#include "support/table_rows.h"
 
 namespace test {
 namespace {
@@ -69,6 +70,11 @@ TEST_F(BattleFlowTest, TheResultMovesTheProgressOnAndKnowsAFirstTime) {
         {"the last chapter", 1050, MISSIONS, {1050, MISSIONS}, true},
         {"the last chapter again", 1050, MISSIONS, {1050, MISSIONS}, false},
     };
+    std::vector<ChapterRewardConfigItem> rewards;
+    for (const int chapterId : {1010, 1050}) {
+        for (int won = 0; won <= MISSIONS; ++won) rewards.push_back({chapterId * 10 + won, chapterId, won, 1, "1", 0});
+    }
+    ReadRows(Tables().ChapterRewardConfig(), rewards);
     for (int i = 0; i < MISSIONS; ++i) AddMission(1);
     for (const auto& [what, chapterId, won, saved, isFirst] : cases) {
         SCOPED_TRACE(what);

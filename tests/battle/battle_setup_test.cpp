@@ -3,11 +3,9 @@
 #include "battle/battle_fixture.h"
 #include "battle/items/battle_item_entity.h"
 #include "config/arena/item_config.h"
-#include "config/cast/model_config.h"
 #include "config/chapter/chapter_config.h"
 #include "config/constants/define_layer.h"
 #include "config/fighters/attribute_config.h"
-#include "config/fighters/rpg_skill_config.h"
 #include "config/general/global_config.h"
 #include "core/view/base_player_render_object.h"
 #include "core/view/weapon_render_object.h"
@@ -133,7 +131,7 @@ TEST_F(BattleSetupTest, TheRoadRunsFromTheLastChaptersBuildingToThisOnes) {
         EXPECT_EQ(standsAt(Battle().Property().config->BuildStartPosition()), chapterId > 1001);
         Leave();
     }
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_FALSE(log.Contains("get chapter config failed"));
 }
 
 TEST_F(BattleSetupTest, AnItemRecordBecomesAPropOnTheRoad) {

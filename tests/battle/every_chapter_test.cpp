@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         Enter();
         framework::CLogger::SetEnable(true);
+        log.Clear();
     }
 
     // To the result and home again, or to the end of that many missions. Says whether the team still stands.

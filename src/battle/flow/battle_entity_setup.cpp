@@ -111,8 +111,11 @@ void BattleEntity::ExitBattle() {
 
 void BattleEntity::OnChapterInfoLoaded(const ChapterInfo* chapterInfo) {
     const TeamList team = std::exchange(_tempPlayerDatas, std::nullopt);
+    // A file of zeros reads as a map without missions, on which the battle would never end.
+    if (!chapterInfo || chapterInfo->missions.empty()) {
+        return CLogger::Log(ELoggerLevel::Error, "OnChapterInfoLoaded Load chapter info failed");
+    }
     _property.chapterInfo = chapterInfo;
-    if (!chapterInfo) return CLogger::Log(ELoggerLevel::Error, "OnChapterInfoLoaded Load chapter info failed");
     LoadMissionEntities(chapterInfo->missions);
     LoadSelfPlayers(*chapterInfo, team);
     SetNextState(EBattleState::Enter);
