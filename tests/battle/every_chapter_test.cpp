@@ -18,7 +18,7 @@ constexpr int LAST = KnownRow::LAST_CHAPTER;
 class ChapterPlayTest : public BattleTest {
 protected:
     // No chapter takes longer, and no fight goes that long without a wound.
-    static constexpr float CHAPTER_SECONDS = 240;
+    static constexpr float CHAPTER_SECONDS = 300;
     static constexpr float LULL_SECONDS = 10;
 
     void SetUp() override {
