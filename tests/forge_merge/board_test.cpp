@@ -78,6 +78,8 @@ TEST_F(BoardTest, AFreeCharacterWaitsForRoomOnAFullBoard) {
     ASSERT_TRUE(driver.WaitFor([] { return Data().HaveStoredRole(); }, 20));
     EXPECT_EQ(CountIn(RoleState::StandBy), 53);
     EXPECT_EQ(Stage().allPlayerEntities.size(), 53u);
+    // They all show their earnings in one tick, which takes more texts than were made in advance.
+    ASSERT_TRUE(driver.WaitFor([] { return FloatingTexts().size() == 53; }, 7));
 
     driver.Run("tap ui_unlock_skin/**/btn_back");
     Data().UpdateFreeRoles({Kind(50)});
@@ -133,6 +135,8 @@ TEST_F(BoardTest, ReplaysTheQueueOnlyAfterAnEggASpeedUpAndALongAbsence) {
 
     driver.Run("wait 0.5\nexpect ui_unlock_skin/**/txt_speedUp Speed ×4");
     EXPECT_NE(drive::CoverOf(drive::Require("ui_unlock_skin/**/btn_back")), nullptr);
+    EXPECT_FALSE(driver.WaitFor([] { return !FloatingTexts().empty(); }, 1.5f));
+    EXPECT_GT(Levels().front(), 1) << "nothing has merged yet";
     driver.Run("gone ui_unlock_skin/flash_mask 10\nexpect ui_unlock_skin/**/txt_speedUp Speed ×2");
     EXPECT_FALSE(Data().IsInFlashMode());
     EXPECT_TRUE(StageMatchesBoard());

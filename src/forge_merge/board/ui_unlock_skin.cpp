@@ -1,7 +1,5 @@
 #include "forge_merge/board/ui_unlock_skin.h"
 
-#include <algorithm>
-
 #include "arena/character/player_entity.h"
 #include "arena/match/match_manager.h"
 #include "config/config_manager.h"
@@ -42,7 +40,6 @@ constexpr float FLASH_STEP = 0.05f;
 // How often each character shows what it has earned, and how far above its feet.
 constexpr int EARNINGS_SECONDS = 5;
 constexpr float EARNINGS_LIFT = 120;
-constexpr size_t EARNINGS_PER_WAVE = 8;
 
 // The replay shows as a speed-up beyond every level, which also disables the button.
 constexpr int FLASH_LEVEL = 99;
@@ -220,28 +217,14 @@ void UIUnlockSkin::RefreshGoldOutput() {
     Util::SetText(_txtInfo, PER_SECOND.Format(_board.GoldOutput().ShowString(GOLD_DECIMALS)));
 }
 
-// On a crowded stage the amounts would cover each other, so there neighbours show theirs in different waves.
 void UIUnlockSkin::ShowEarnings() {
-    std::vector<const PlayerEntity*> earners;
     for (const RoleData& slot : _board.All()) {
+        if (slot.State != RoleState::StandBy || !slot.MergeConfig) continue;
         const PlayerEntity* character = Global::MatchManager()->GetSystemEntity(slot.EntityId);
-        if (character && slot.State == RoleState::StandBy) earners.push_back(character);
+        if (!character) continue;
+        ShowOutputText(WindowPositionOf(character->RenderPosition()), slot.MergeConfig->GoldOutput() * EARNINGS_SECONDS,
+                       FloatClip::PLAIN, EARNINGS_LIFT);
     }
-    std::ranges::sort(earners, {}, [](const PlayerEntity* character) { return character->showProperty.bornAngle; });
-
-    const size_t waves = (earners.size() + EARNINGS_PER_WAVE - 1) / EARNINGS_PER_WAVE;
-    for (size_t i = 0; i < earners.size(); ++i) {
-        const float delay = EARNINGS_SECONDS * static_cast<float>(i % waves) / static_cast<float>(waves);
-        DelayedCall(*this, delay, [this, entityId = earners[i]->EntityId()] { ShowEarningsOf(entityId); });
-    }
-}
-
-void UIUnlockSkin::ShowEarningsOf(uint64_t entityId) {
-    const RoleData* slot = _board.FindByEntity(entityId);
-    const PlayerEntity* character = Global::MatchManager()->GetSystemEntity(entityId);
-    if (!slot || !slot->MergeConfig || !character) return;
-    ShowOutputText(WindowPositionOf(character->RenderPosition()), slot->MergeConfig->GoldOutput() * EARNINGS_SECONDS,
-                   FloatClip::PLAIN, EARNINGS_LIFT);
 }
 
 void UIUnlockSkin::ShowOutputText(const Vec2& pos, const BigNumber& content, std::string_view aniName, float deltaY) {

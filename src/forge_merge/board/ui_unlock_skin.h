@@ -74,7 +74,6 @@ private:
     void RefreshInfos();
     void RefreshGoldOutput();
     void ShowEarnings();
-    void ShowEarningsOf(uint64_t entityId);
     void ShowOutputText(const engine::Vec2& pos, const BigNumber& content, std::string_view aniName, float deltaY);
 
     // The board

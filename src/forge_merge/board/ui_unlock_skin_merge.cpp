@@ -133,6 +133,7 @@ void UIUnlockSkin::OnRoleMerge(uint64_t eid1, uint64_t eid2) {
     if (!first || !second) return CLogger::Log(ELoggerLevel::Error, "OnRoleMerge error {0} {1}", eid1, eid2);
 
     const BigNumber gold(first->MergeConfig ? first->MergeConfig->MergeGoldOutput().ToStringWithoutDecimal() : "0");
+    // The replay floats no gold: its merges come so fast that the amounts would pile up on one spot.
     if (const Node* pivot = Child("panel_goldPivot"); pivot && !IsInFlashMode()) {
         ShowOutputText(pivot->LocalPosition(), gold, FloatClip::BIG, MERGE_GOLD_LIFT);
     }
