@@ -31,8 +31,8 @@ using super_calculator::BigNumber;
 
 namespace {
 
-constexpr int FIRST_TIP_TEXT = 180083;
-constexpr int TIP_COUNT = 27;
+// The first and the last of the loading tips.
+constexpr std::pair TIP_TEXTS = {180083, 180109};
 constexpr GameText TEAM_ASSEMBLED = {180111, "{0}/{1}名队员集结完毕"};
 
 void ShowAssembly(float progress, int teamCount) {
@@ -81,7 +81,7 @@ void BattleManager::EnterBattle(int chapterId, std::optional<std::vector<BattleP
     Global::SetLightShadow(LightShadows::Soft);
     Global::ChangeCameraState(ECameraState::Battle);
 
-    const GameText tip{FIRST_TIP_TEXT + Random::Range(0, TIP_COUNT)};
+    const GameText tip{Random::Range(TIP_TEXTS.first, TIP_TEXTS.second + 1)};
     Windows::CloseAllButNotices();
     Windows::Show(DefineUIName::UI_LOADING, UIParam::Require("type", UILoading::TYPE_ENTER, "tips", tip.Get()));
     Use<Preferences>().SetInt(resource::ResourceManager::MATCH_RUN_KEY, 1);

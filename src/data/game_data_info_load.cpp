@@ -8,6 +8,7 @@
 #include "config/general/global_config.h"
 #include "config/general/language_config.h"
 #include "config/global_row.h"
+#include "core/game_text.h"
 #include "core/global.h"
 #include "data/game_data_info.h"
 #include "data/id_lists.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr std::string_view V1_KEY = "f";
 constexpr std::string_view V2_KEY = "g";
-constexpr int DEFAULT_NAME_TEXT = 10005;
+constexpr GameText DEFAULT_NAME = {10005};
 constexpr int SPEECH_SKIPPED = 3;
 constexpr int ROBOT_EASING_STEPS = 5;
 
@@ -170,7 +171,7 @@ void GameDataInfo::StartIdentity() {
     unlockWeapons.insert(curWeaponId);
     curSkinId = tables.PlayerConfig().GetDefaultSkin();
     unlockSkins.insert(curSkinId);
-    name = tables.LanguageConfig().GetValue(DEFAULT_NAME_TEXT, name);
+    name = tables.LanguageConfig().GetValue(DEFAULT_NAME.id, name);
     if (!Setting::Config().innerTest) return;
     for (const WeaponConfigItem* row : tables.WeaponConfig().Rows()) unlockWeapons.insert(row->id);
     for (const PlayerConfigItem* row : tables.PlayerConfig().Rows()) unlockSkins.insert(row->id);

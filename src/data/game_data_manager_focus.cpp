@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "config/constants/define_ui_name.h"
-#include "config/general/language_config.h"
+#include "core/game_text.h"
 #include "core/global.h"
 #include "data/game_data_info.h"
 #include "data/game_data_manager.h"
@@ -23,20 +23,17 @@ namespace {
 // A longer absence makes the return a new visit.
 constexpr float VISIT_GAP_SECONDS = 600;
 
-// The texts come from the language table; the ones here stand in when it lacks them.
 struct Topic {
     int group;
-    int titleId;
-    std::string_view title;
-    int messageId;
-    std::string_view message;
+    GameText title;
+    GameText message;
 };
 
-constexpr Topic FORGE_DONE{1, 150023, "锻造完成", 140001, "新武器出炉啦，快来试试手感！"};
-constexpr Topic EARNINGS_FULL{2, 150024, "金币堆满了", 140002, "伙伴们替你攒了一大堆金币，快来领取吧！"};
-constexpr Topic STAMINA_FULL{2, 200004, "体力已回满", 200005, "小队休整完毕，就等你下令出发！"};
-constexpr Topic SIGN_IN_WAITS{3, 140162, "今天还没签到", 140163, "今天的签到奖励还在等你，别错过哦！"};
-constexpr Topic EVENING_CALL{4, 140164, "竞技场开打啦", 140165, "对手们已经磨好了刀，睡前来一局吧！"};
+constexpr Topic FORGE_DONE{1, {150023, "锻造完成"}, {140001, "新武器出炉啦，快来试试手感！"}};
+constexpr Topic EARNINGS_FULL{2, {150024, "金币堆满了"}, {140002, "伙伴们替你攒了一大堆金币，快来领取吧！"}};
+constexpr Topic STAMINA_FULL{2, {200004, "体力已回满"}, {200005, "小队休整完毕，就等你下令出发！"}};
+constexpr Topic SIGN_IN_WAITS{3, {140162, "今天还没签到"}, {140163, "今天的签到奖励还在等你，别错过哦！"}};
+constexpr Topic EVENING_CALL{4, {140164, "竞技场开打啦"}, {140165, "对手们已经磨好了刀，睡前来一局吧！"}};
 
 constexpr int QUARTER_PAST = 15;
 constexpr int LUNCH_HOUR = 12;
@@ -44,9 +41,7 @@ constexpr int SUPPER_HOUR = 18;
 constexpr int EVENING_HOUR = 21;
 
 LocalNotification At(DateTime time, const Topic& topic) {
-    const LanguageConfig& texts = Tables().LanguageConfig();
-    return {topic.group, texts.GetValue(topic.titleId, topic.title), texts.GetValue(topic.messageId, topic.message),
-            time};
+    return {topic.group, topic.title.Get(), topic.message.Get(), time};
 }
 
 // The step under way counts as a single point, however many a step gives.

@@ -4,6 +4,7 @@
 #include "config/cast/weapon_config.h"
 #include "drive/arena_bot.h"
 #include "drive/paths.h"
+#include "engine/net/network.h"
 #include "support/game_test.h"
 
 namespace test {
@@ -72,6 +73,7 @@ TEST_F(LongForgeJourney, FromANewProfileToAMatchWithAForgedBlade) {
         expect ui_forg_weapon/move_parent/panel/txt_level Forge Lv.2
         tap ui_forg_weapon/move_parent/btn_back)");
     ComeHome();
+    EXPECT_EQ(engine::Use<engine::Network>().ConnectionCount(), 0);
 
     driver.Run("restart 7200\nenter\nuntil ui_offline_note 1");
     const auto gold = Data().Gold() + Data().OfflineGold();
@@ -80,6 +82,8 @@ TEST_F(LongForgeJourney, FromANewProfileToAMatchWithAForgedBlade) {
 
     driver.Run("wait 1\ntap ui_game_start/bottom_panel_2/btn_start\nuntil ui_game_info\nfight 5");
     EXPECT_EQ(PlayerEntity::Self()->WeaponConfig()->id, blade);
+    // As shipped, the game contacts nobody.
+    EXPECT_EQ(engine::Use<engine::Network>().ConnectionCount(), 0);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(TableChecks, ABadEditFailsAtItsRow) {
         {"chapterunlockconfig", "placeholder",
          [](auto& t) { First(t.chapterCards).recommend = First(t.skills).skilldescr; }},
         {"rpgskillconfig", "nextId", [](auto& t) { First(t.skills).nextId = -1; }},
+        {"rpgskillconfig", "would do nothing", [](auto& t) { First(t.skills).attrType = 1; }},
         {"globalconfig", "only this row's intData", [](auto& t) { Edit(t.globals, 1527).floatData = 40; }},
         {"globalconfig", "must rise", [](auto& t) { Edit(t.globals, 1515).text = "60:1_60:0.5"; }},
         {"globalconfig", "needs 6 numbers", [](auto& t) { Edit(t.globals, 1504).text = "0:1:1:1:1"; }},

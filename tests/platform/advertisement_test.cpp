@@ -114,6 +114,32 @@ TEST_F(AdvertisementTest, AVideoClosedEarlyIsAnError) {
     EXPECT_TRUE(NoticeShows(NOT_LOADED_TEXT));
 }
 
+TEST_F(AdvertisementTest, AWindowThatThrowsCannotKeepTheGamePaused) {
+    Launch();
+    Services().ShowRewardAd(AdsPosType::Pos0, "Gacha", [this](AdsPosType pos, AdsPlayResult result) {
+        Window()(pos, result);
+        if (result == AdsPlayResult::Reward) throw std::runtime_error("no prize");
+    });
+    EXPECT_THROW(driver.Run("video watch"), drive::StepError);
+    EXPECT_THAT(heard, ElementsAre("Reward", "AllDone"));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(log.TakeExceptions().size(), 1u);
+}
+
+TEST_F(AdvertisementTest, AWindowMayAskForTheNextVideoAsTheLastOneEnds) {
+    Launch();
+    Services().ShowRewardAd(AdsPosType::Pos0, "Gacha", [this](AdsPosType, AdsPlayResult result) {
+        if (result != AdsPlayResult::AllDone) return;
+        network->LoadVideo("", {});
+        AskForVideo();
+    });
+    driver.Run("tap ad_card/btn_done\nwait 1");
+    EXPECT_TRUE(IsPaused());
+    driver.Run("video watch");
+    EXPECT_THAT(heard, ElementsAre("Reward", "AllDone"));
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(AdvertisementTest, AFailureAfterTenSecondsPays) {
     Launch();
     for (const auto& [seconds, result] : {std::pair{9.8f, "Error"}, {10.2f, "Reward"}}) {

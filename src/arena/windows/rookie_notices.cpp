@@ -18,12 +18,12 @@ using namespace framework;
 
 namespace {
 
-constexpr int MOVE_NOTICE_LAN_ID = 140107;
-constexpr int DEFENCE_NOTICE_LAN_ID = 140113;
-constexpr int SLICE_NOTICE_LAN_ID = 140114;
+constexpr GameText MOVE_NOTICE_LAN_ID = {140107};
+constexpr GameText DEFENCE_NOTICE_LAN_ID = {140113};
+constexpr GameText SLICE_NOTICE_LAN_ID = {140114};
 // One piece of advice differs with the scene table that the player is on.
-constexpr int NORMAL_NOTICE_LAN_IDs1[] = {140108, 140109, 140110, 140111, 140112, 140133};
-constexpr int NORMAL_NOTICE_LAN_IDs2[] = {140108, 140109, 140166, 140111, 140112, 140133};
+constexpr GameText NORMAL_NOTICE_LAN_IDs1[] = {{140108}, {140109}, {140110}, {140111}, {140112}, {140133}};
+constexpr GameText NORMAL_NOTICE_LAN_IDs2[] = {{140108}, {140109}, {140166}, {140111}, {140112}, {140133}};
 
 // A player who has walked this long knows how to.
 constexpr float LEARN_MOVE_SECONDS = 5;
@@ -127,7 +127,7 @@ void RookieNotices::CheckNormalNotice() {
     }
 }
 
-void RookieNotices::SetNoticeText(int lanId, bool scale) {
+void RookieNotices::SetNoticeText(const GameText& text, bool scale) {
     if (!_guideNoticePanel) return;
     // The pulse and the pop both move the scale, so the one waits for the other.
     Util::SetBehaviourEnable(_guideNoticeScale, false);
@@ -138,7 +138,7 @@ void RookieNotices::SetNoticeText(int lanId, bool scale) {
     });
     _guideNoticePanel->SetActive(true);
     Util::SetActive(_guideNoticeText, true);
-    Util::SetText(_guideNoticeText, GameText{lanId}.Get());
+    Util::SetText(_guideNoticeText, text.Get());
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/game_text.h"
 #include "engine/base/object.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ private:
     void UpdateNoticeState(const PlayerEntity& self);
     ENoticeState NextState(const PlayerEntity& self) const;
     void CheckNormalNotice();
-    void SetNoticeText(int lanId, bool scale);
+    void SetNoticeText(const GameText& text, bool scale);
 
     engine::Handle<engine::Node> _guideFingerPanel;
     engine::Handle<engine::Node> _guideNoticePanel;
@@ -45,7 +46,7 @@ private:
 
     bool _showRookieNotice = false;
     ENoticeState _curNoticeState = ENoticeState::None;
-    std::span<const int> _curNormalNoticeLangIds;
+    std::span<const GameText> _curNormalNoticeLangIds;
     size_t _normalNoticeIndex = 0;
     // In game time.
     double _nextNormalNoticeTime = 0;

@@ -35,8 +35,7 @@ constexpr GameText COLLECT_DOUBLE = {180043, "双倍获取"};
 constexpr GameText DEFEAT = {180044, "挑战失败"};
 constexpr GameText ROADS_END_REMARK = {180081, "你好6"};
 constexpr GameText ROADS_END_TITLE = {180082, "你好6"};
-constexpr int FIRST_DEFEAT_REMARK = 180112;
-constexpr int DEFEAT_REMARK_COUNT = 2;
+constexpr GameText DEFEAT_REMARKS[] = {{180112}, {180113}};
 
 constexpr const char* INTERSTITIAL_SOURCE = "ChapterOver";
 constexpr const char* VIDEO_SOURCE = "ChapterGameOver";
@@ -144,7 +143,7 @@ void UIChapterOver::ShowWinTexts(const ChapterConfigItem* next) {
 
 void UIChapterOver::ShowLoseTexts() {
     Util::SetText(_panelLose, "txt_missions", PROGRESS.Format(_curMission, _totalMission));
-    Util::SetText(_txtLoseDesc, GameText{FIRST_DEFEAT_REMARK + Random::Range(0, DEFEAT_REMARK_COUNT)}.Get());
+    Util::SetText(_txtLoseDesc, Random::Pick(DEFEAT_REMARKS).Get());
 }
 
 void UIChapterOver::ShowBuildings(const ChapterConfigItem& chapter, const ChapterConfigItem* next) {

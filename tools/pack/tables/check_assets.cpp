@@ -37,7 +37,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckCardPictures, true},
 
-    {CheckStartUpWindows, false},
+    {CheckStartUpWindows, true},
 
     {CheckArenaWindows, true},
 

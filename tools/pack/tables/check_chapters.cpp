@@ -82,6 +82,7 @@ void CheckSkill(const TableSet& tables, const Line<RpgSkillConfigItem>& row) {
                "skillType is 1 to 4");
     row.Expect(IsOneOf(row.attrType, MoveSpeed, CriteDamage) || IsOneOf(row.attrType, ReviveCaptain, ReviveTeamate),
                "attrType is 0 to 8, 100 or 101");
+    row.Expect(row.AttributeType() != DashSpeed, "every dash sets its speed anew, so this skill would do nothing");
     row.Expect(IsOneOf(row.modifyType, RpgSkillModifyType::Value, RpgSkillModifyType::Percent), "modifyType is 1 or 2");
     row.Expect(row.GetValueByIndex(0) > 0, "modifyValue must be above 0");
     row.Expect(row.decreaseRate > 0 && row.decreaseRate <= 1, "decreaseRate is above 0 and at most 1");
@@ -104,9 +105,11 @@ void CheckSkills(const TableSet& tables) {
     for (const auto& [group, top] : topLevels) top->Expect(top->nextId == top->NO_NEXT_LEVEL, CHAIN_RULE);
 
     tables.skills.Expect(hasFreeSkill, "a new player needs a skill whose first level takes no stars");
-    for (const auto revive : {EBattlePlayerAttribute::ReviveCaptain, EBattlePlayerAttribute::ReviveTeamate}) {
-        tables.skills.Expect(std::ranges::count(tables.skills, revive, &RpgSkillConfigItem::AttributeType) > 0,
-                             "both revives need a skill");
+    using enum EBattlePlayerAttribute;
+    for (const auto effect :
+         {MoveSpeed, Atk, AtkSpeed, Hp, HpMax, AtkDis, CritRate, CriteDamage, ReviveCaptain, ReviveTeamate}) {
+        tables.skills.Expect(std::ranges::count(tables.skills, effect, &RpgSkillConfigItem::AttributeType) > 0,
+                             fmt::format("there is no skill with attrType {}", static_cast<int>(effect)));
     }
 }
 
