@@ -116,6 +116,8 @@ TEST_F(BuffsTest, AGiantSurvivesOneDeadlyHit) {
 }
 
 TEST_F(BuffsTest, TwinsKeepFormationShareTheBladeAndSpareEachOther) {
+    // By now a character without a view is taken out, so theirs must be there at once.
+    driver.Wait(6);
     GiveBuff(Self(), TWINS);
     ASSERT_EQ(Self().harmonic.harmonics.size(), 2u);
     PlayerEntity& left = *Match().GetAlivePlayer(*Self().harmonic.harmonics.begin());

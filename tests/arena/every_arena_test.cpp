@@ -36,13 +36,14 @@ TEST_P(EveryArena, EndsWithOneResultAndNoError) {
     }
     EXPECT_GT(Match().Runtime().entityId, Match().itemEntities.size() + Match().TotalPlayerCount())
         << "nothing was cut";
-    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
     driver.Tap("ui_game_over/root/btn_normal_gold");
     driver.Until("ui_game_start", 5);
-    driver.Wait(1);
+    // Long enough for the stars to be counted up, and for whatever pop-up they bring.
+    driver.Wait(5);
     EXPECT_FALSE(Match().IsStart());
     EXPECT_FALSE(Self().IsDead());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSeed, EveryArena, testing::Combine(testing::Range(0, ARENA_COUNT), testing::Values(1)));

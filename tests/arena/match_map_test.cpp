@@ -218,6 +218,12 @@ TEST_F(MatchMap, APlayerWithoutABoxForFifteenSecondsFindsOneNearby) {
     driver.Wait(1);
     EXPECT_EQ(Match().Runtime().curBoxCount, boxes + 1);
     EXPECT_NEAR(glm::distance(Items(EItemType::Box).back()->Position(), Self().Position()), 7.5f, 2.6f);
+
+    // They do not pile up behind the result.
+    const uint64_t lastId = Match().Runtime().entityId;
+    Manager().GameOver();
+    driver.Wait(16);
+    EXPECT_EQ(Match().Runtime().entityId, lastId);
 }
 
 TEST_F(MatchMap, ABoxWithoutARowIsLoggedAndSkipped) {

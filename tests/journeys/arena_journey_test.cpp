@@ -7,6 +7,7 @@
 #include "arena/match/match_manager.h"
 #include "drive/arena_bot.h"
 #include "drive/paths.h"
+#include "engine/net/network.h"
 #include "engine/scene/node.h"
 #include "framework/logger.h"
 #include "support/game_test.h"
@@ -46,11 +47,13 @@ private:
         Note("a cut grows the blade", hasGrown && self->analysis.itemScore > _itemScore, "txt_pick");
         Note("a box gives a buff", !self->buff.buffs.empty(), "buff_panel/container/item");
         Note("a kill", self->analysis.killPlayerCount > 0, "kill_note_panel");
-        Note("a strike is parried", self->IsFlick());
+        // A guard whose body is hit is thrown too, and a barrier only makes a striker reel.
+        Note("a strike is parried", _wasStriking && self->IsExplosion());
         Note("the living are counted", match.BattleType() == EBattleType::EatChicken, "left_time_panel/img_xx");
         _extent = extent;
         _length = self->NormalWeaponLength();
         _itemScore = self->analysis.itemScore;
+        _wasStriking = self->IsAttack();
     }
 
     void Note(const char* sight, bool happens, const char* control = "ui_game_info") const {
@@ -60,6 +63,7 @@ private:
     float _extent = 0;
     float _length = 0;
     float _itemScore = 0;
+    bool _wasStriking = false;
 };
 
 // From the home window through a match and back, by touch alone.
@@ -106,7 +110,6 @@ protected:
             until ui_game_info 1)");
         EXPECT_TRUE(drive::ArenaBot(driver).Play());
         driver.Run("until ui_game_over/root 2\ngone ui_game_info 0.1\ngone ui_joystick 0\nwait 4");
-        EXPECT_THAT(log.Errors(), IsEmpty());
         return drive::Require("ui_game_over/root/star_grid").ChildCount();
     }
 
@@ -119,6 +122,9 @@ protected:
         EXPECT_EQ(Data().Gold().ToString(), gold.ToString());
         EXPECT_EQ(Data().Star(), starTotal);
         EXPECT_EQ(driver.Text("ui_game_start/top_panel/panel_gold/txt_count"), gold.ShowString(2));
+        EXPECT_THAT(log.Errors(), IsEmpty());
+        // Each start counts afresh, so this is the whole run.
+        EXPECT_EQ(Use<Network>().ConnectionCount(), 0);
 
         // The next start adds what little has been earned meanwhile.
         Enter();

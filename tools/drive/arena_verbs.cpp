@@ -75,7 +75,6 @@ void AddArenaVerbs(Verbs& verbs) {
     verbs.push_back({"fight [SECONDS]", Fight});
     verbs.push_back({"buff ID", GiveBuff});
     verbs.push_back({"blade LENGTH", SetBlade});
-    verbs.push_back({"arena SCENE", OpenArena});
     verbs.push_back({"fighters", PrintFighters});
 }
 

@@ -4,9 +4,8 @@
 #include "arena/match/match_entity.h"
 #include "config/buffs/buff_config.h"
 #include "config/config_manager.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
-#include "framework/windows/ui_manager.h"
+#include "core/windows/windows.h"
 
 namespace game {
 
@@ -26,9 +25,9 @@ struct BuffChanges : Service {
 };
 
 void RefreshPanel(const BuffChanges& changes) {
-    Global::UIManager()->SendEvent(EUIOption::Refresh, DefineUIName::UI_GAME_BUFF,
-                                   UIParam::Require("addLst", changes.addBuffs, "removeLst", changes.removeBuffs,
-                                                    "modifyLst", changes.modifyBuffs));
+    Windows::Refresh(DefineUIName::UI_GAME_BUFF,
+                     UIParam::Require("addLst", changes.addBuffs, "removeLst", changes.removeBuffs, "modifyLst",
+                                      changes.modifyBuffs));
 }
 
 void CheckPlayerAddBuff(MatchEntity& matchEntity, PlayerEntity& playerEntity, BuffChanges& changes) {

@@ -7,15 +7,14 @@
 #include "config/constants/define_anim_name.h"
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_effect_name.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/time.h"
 #include "forge_merge/stage/stage_types.h"
 #include "framework/effects/effect_manager.h"
 #include "framework/util/geometry.h"
-#include "framework/windows/ui_manager.h"
 
 // What it means when a character's blade or body touches something.
 namespace game {
@@ -145,8 +144,8 @@ void PlayerEntity::SliceItem(ItemEntity& item, std::span<const ContactPoint> con
     const float growth = std::max(item.runtime.config->pp * rate, LEAST_GROWTH);
     ModifyWeaponLength(growth);
     if (IsSelf()) {
-        Global::UIManager()->SendEvent(EUIOption::Refresh, DefineUIName::UI_PLAYER_INFO,
-                                       UIParam::Require("pick", center, "length", growth, "big", false));
+        Windows::Refresh(DefineUIName::UI_PLAYER_INFO,
+                         UIParam::Require("pick", center, "length", growth, "big", false));
     }
     analysis.itemScore += rate * item.runtime.baseHp;
     ShakeCamera();

@@ -2,10 +2,9 @@
 #include "arena/character/player_render_object.h"
 #include "arena/match/match_entity.h"
 #include "config/cast/player_config.h"
-#include "config/constants/define_ui_name.h"
 #include "core/global.h"
+#include "core/windows/windows.h"
 #include "data/game_data_manager.h"
-#include "framework/windows/ui_manager.h"
 
 // What a character passes on to its view.
 namespace game {
@@ -83,8 +82,8 @@ void PlayerEntity::SetAttackNoticeActive(bool active) {
     runtime.attackNoticeActive = active;
     if (_renderObject) _renderObject->SetAttackNoticeActive(active);
     if (!IsSelf() || !Global::GameDataManager()->NewerProtect()) return;
-    Global::UIManager()->SendEvent(EUIOption::Refresh, DefineUIName::UI_GAME_INFO,
-                                   UIParam::Require("action", EGameInfoAction::AttackNotice, "show", active));
+    Windows::Refresh(DefineUIName::UI_GAME_INFO,
+                     UIParam::Require("action", EGameInfoAction::AttackNotice, "show", active));
 }
 
 void PlayerEntity::SetWeaponFly() {

@@ -125,6 +125,8 @@ void MatchEntity::CheckRemainBox() {
 }
 
 void MatchEntity::CheckSelfNeedBox() {
+    // A survival arena runs for as long as its result is left open, and nobody would ever open these.
+    if (IsGameOver()) return;
     PlayerEntity* self = PlayerEntity::Self();
     const float now = engine::Time::Now();
     if (!self || now - self->runtime.lastHitBoxTime <= SECONDS_WITHOUT_BOX) return;
