@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "data/game_data_manager.h"
 #include "engine/scene/random.h"
+#include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -100,6 +101,8 @@ void UIChapterOver::OnShow() {
     _totalMission = ParamOr("totalMission", 0);
     _isFirst = ParamOr("isFirst", false);
 
+    // A pause in the tick of the last death has just lost its window, and would hold the fade up for good.
+    Time::SetScale(1);
     Util::SetActive(_tranRoot, false);
     if (!_bgRoot) return ShowResult();
     _bgRoot->SetAlpha(0);

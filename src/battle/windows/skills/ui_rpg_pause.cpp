@@ -39,6 +39,7 @@ void UIRpgPause::OnShow() {
     if (const std::vector<int>* owned = Global::BattleManager()->GetOwnedSkills()) {
         for (const int id : *owned) itemCells.push_back(Global::ConfigManager()->RpgSkillConfig().GetItem(id));
     }
+    Util::SetActive(Child("wnd_getPopup/img_empty"), itemCells.empty());
     _uiList->Init("item", static_cast<int>(itemCells.size()), Bind(this, &UIRpgPause::OnShowCell), {}, false);
     _uiList->JumpToHead();
 }
