@@ -39,8 +39,8 @@ void UIBattleMain::AwakeImpl() {
     _curMission = Child<Text>("top_left_panel/txt_cur_mission");
     _arrow = Child<CanvasGroup>("full_panel/img_arrow");
     if (_arrow) _originalPos = _arrow->GetNode().LocalPosition();
-    _attackNotice = FindNotice("full_panel/panel_attack");
-    _retreatNotice = FindNotice("full_panel/panel_retreat");
+    _panelAttackNotice = FindNotice("full_panel/panel_attack");
+    _panelRetreatNotice = FindNotice("full_panel/panel_retreat");
     HideNotices();
     _takeRate = Global::ConfigManager()->GlobalConfig().GetFloatValue(GlobalRow::BATTLE_TALK_RATE);
 }
@@ -62,14 +62,14 @@ void UIBattleMain::RefreshImpl() {
 void UIBattleMain::OnAttackClicked() {
     Global::PlayAudio(DefineAudioName::BATTLE_START_ATTACK);
     ShowArrowAnim(true);
-    if (CheckNoticeAnim(_attackNotice)) ShowNoticeAnim(_attackNotice, Shouts().GetAttackText());
+    if (CheckNoticeAnim(_panelAttackNotice)) ShowNoticeAnim(_panelAttackNotice, Shouts().GetAttackText());
     Global::BattleManager()->Attack();
 }
 
 void UIBattleMain::OnRetreatClicked() {
     Global::PlayAudio(DefineAudioName::BATTLE_START_RETREAT);
     ShowArrowAnim(false);
-    if (CheckNoticeAnim(_retreatNotice)) ShowNoticeAnim(_retreatNotice, Shouts().GetRetreatText());
+    if (CheckNoticeAnim(_panelRetreatNotice)) ShowNoticeAnim(_panelRetreatNotice, Shouts().GetRetreatText());
     Global::BattleManager()->Retreat();
 }
 
@@ -122,7 +122,7 @@ void UIBattleMain::ShowNoticeAnim(Notice& notice, std::string_view text) {
 }
 
 void UIBattleMain::HideNotices() {
-    for (const Notice* notice : {&_attackNotice, &_retreatNotice}) {
+    for (const Notice* notice : {&_panelAttackNotice, &_panelRetreatNotice}) {
         notice->sequence.Kill();
         if (notice->panel) notice->panel->SetAlpha(0);
     }

@@ -48,8 +48,8 @@ private:
     engine::Vec3 _originalPos;
     bool _isShowingArrow = false;
     bool _lastArrowIsUp = false;
-    Notice _attackNotice;
-    Notice _retreatNotice;
+    Notice _panelAttackNotice;
+    Notice _panelRetreatNotice;
     // The chance of a shout.
     float _takeRate = 0;
 };

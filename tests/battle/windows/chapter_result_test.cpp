@@ -44,7 +44,7 @@ protected:
     void ExpectPaid(int stars, const BigNumber& gold) {
         EXPECT_EQ(Manager().Battle(), nullptr);
         AwaitHome();
-        // The board earns two gold a second meanwhile.
+        // The board pays two gold a second for as long as a battle is on screen.
         const BigNumber extra = Data().Gold() - _gold - gold;
         EXPECT_TRUE(extra >= 0 && extra < 50) << extra.ToString();
         EXPECT_EQ(Data().Star() - _stars, stars);

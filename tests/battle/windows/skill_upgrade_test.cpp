@@ -47,9 +47,9 @@ TEST_F(SkillUpgradeTest, AnEntryIsForSaleShortOfStarsAtItsTopOrNotOpenYet) {
         if (row.id == CAPTAIN_ATTACK + 4) row.unlockCondition = 60;
     });
     Show(50, 200);
-    EXPECT_EQ(Entry(0), "Lv. 1; Team attack +12% (next: 16%); 200 gold");
-    EXPECT_EQ(Entry(1), "Lv. 5; Team health +40% (next: 80%); 99999 stars");
-    EXPECT_EQ(Entry(2), "Lv. 4; Captain attack +65% (next: 80%); 60 stars");
+    EXPECT_EQ(Entry(0), "Lv. 1; Team attack +12%\nNext level: 16%; 200 gold");
+    EXPECT_EQ(Entry(1), "Lv. 5; Team health +40%\nNext level: 80%; 99999 stars");
+    EXPECT_EQ(Entry(2), "Lv. 4; Captain attack +65%\nNext level: 80%; 60 stars");
     EXPECT_EQ(Entry(3), "none; Heal the captain by 40%; 500 stars");
     EXPECT_EQ(driver.Text("ui_rpg_upgradeskill/**/panel_Battle"), "50");
 
@@ -64,7 +64,7 @@ TEST_F(SkillUpgradeTest, AnUpgradeCostsTheNextLevelsPriceAndGreysWhatIsThenTooDe
     EXPECT_EQ(Data().Gold(), 0);
     EXPECT_THAT(Data().UnlockedRpgSkills(), Contains(TEAM_ATTACK + 1));
     EXPECT_EQ(driver.Text("ui_rpg_upgradeskill/**/panel_gold"), "0");
-    EXPECT_EQ(Entry(0), "Lv. 2; Team attack +16% (next: 20%); 300 gold, grey");
+    EXPECT_EQ(Entry(0), "Lv. 2; Team attack +16%\nNext level: 20%; 300 gold, grey");
     EXPECT_THAT(Entry(1), testing::EndsWith("200 gold, grey"));
 }
 
