@@ -78,8 +78,8 @@ protected:
 
     void ExpectSameAfterRestart() {
         const auto profile = [] {
-            return std::tuple(Data().Star(), Data().CurrentStamina(), Data().CurChapter(),
-                              Data().CurChapterLevel(), Data().UnlockedRpgSkills());
+            return std::tuple(Data().Star(), Data().CurrentStamina(), Data().CurChapter(), Data().CurChapterLevel(),
+                              Data().UnlockedRpgSkills());
         };
         EXPECT_THAT(log.Errors(), testing::IsEmpty());
         const auto before = profile();

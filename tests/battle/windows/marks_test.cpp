@@ -14,8 +14,8 @@ using namespace engine;
 using namespace game;
 
 TEST(HitPoints, AreShortenedAboveAThousandAndAMillion) {
-    const std::pair<float, std::string> cases[] = {{-999.9f, "-999"},  {1000, "1000"},           {-1000.5f, "-1.00K"},
-                                                   {1500, "1.50K"},    {1'000'000, "1,000.00K"}, {2'500'000, "2.50M"},
+    const std::pair<float, std::string> cases[] = {{-999.9f, "-999"},    {1000, "1000"},           {-1000.5f, "-1.00K"},
+                                                   {1500, "1.50K"},      {1'000'000, "1,000.00K"}, {2'500'000, "2.50M"},
                                                    {-4e9f, "-4,000.00M"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatHitPoints(value), text);
 }

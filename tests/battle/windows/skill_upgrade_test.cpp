@@ -34,9 +34,9 @@ protected:
         const std::string cell = "ui_rpg_upgradeskill/**/cell_" + std::to_string(index) + "/";
         EXPECT_NE(Shows(cell + "btn_upgrade"), Shows(cell + "btn_locked"));
         const std::string level = Shows(cell + "txt_level") ? driver.Text(cell + "txt_level") : "none";
-        const std::string terms = Shows(cell + "btn_locked")
-                                      ? driver.Text(cell + "btn_locked") + " stars"
-                                      : driver.Text(cell + "btn_upgrade") + " gold" + (IsGrey(cell + "btn_upgrade") ? ", grey" : "");
+        const std::string terms = Shows(cell + "btn_locked") ? driver.Text(cell + "btn_locked") + " stars"
+                                                             : driver.Text(cell + "btn_upgrade") + " gold" +
+                                                                   (IsGrey(cell + "btn_upgrade") ? ", grey" : "");
         return level + "; " + driver.Text(cell + "txt_itemDesc") + "; " + terms;
     }
 };
