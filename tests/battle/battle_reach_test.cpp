@@ -15,7 +15,7 @@ using namespace game;
 
 // A fighter stands still as soon as its target is within its reach. If its blade does not go into that body and out
 // again, at any distance from touching to that reach, the fight may never end. This holds the real tables to that.
-class BattleReachTest : public BattleTest {
+class BladeReachTest : public BattleTest, public testing::WithParamInterface<bool> {
 protected:
     static constexpr int SWINGS = 3;
 
@@ -96,8 +96,6 @@ private:
     float _captainBonus = 0;
 };
 
-class BladeReachTest : public BattleReachTest, public testing::WithParamInterface<bool> {};
-
 TEST_P(BladeReachTest, EverySwingHitsFromTouchingToTheEndOfTheReach) {
     const auto lengthOf = [](const WeaponConfigItem* blade) {
         return Tables().ModelConfig().GetItem(blade->modelId)->ColliderBoxVec().z;
@@ -112,7 +110,7 @@ TEST_P(BladeReachTest, EverySwingHitsFromTouchingToTheEndOfTheReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongShortestAndLongest, BladeReachTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ShortestAndLongest, BladeReachTest, testing::Bool());
 
 }  // namespace
 }  // namespace test

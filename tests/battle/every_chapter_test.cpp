@@ -3,6 +3,7 @@
 #include "config/constants/define_constant.h"
 #include "config/known_row.h"
 #include "drive/chapter_bot.h"
+#include "engine/scene/random.h"
 #include "framework/logger.h"
 
 namespace test {
@@ -14,7 +15,7 @@ using namespace testing;
 constexpr int FIRST = DefineConstant::CHAPTER_START_ID;
 constexpr int LAST = KnownRow::LAST_CHAPTER;
 
-// Plays the real chapters with the real tables, as a player with no stars and no upgraded skill.
+// Plays the real chapters with the real tables.
 class ChapterPlayTest : public BattleTest {
 protected:
     // No chapter takes longer, and no fight goes that long without a wound.
@@ -37,6 +38,7 @@ protected:
         float lastWound = 0;
         while (!runtime.isShowResult && runtime.curMission < missionsToPlay) {
             bot.Step();
+            if (meddle) meddle();
             const bool isFighting = runtime.isAttacking && !runtime.missionOver;
             if (const double now = AllHitPoints(); std::exchange(hitPoints, now) != now || !isFighting) {
                 lastWound = runtime.time;
@@ -55,6 +57,9 @@ protected:
         EXPECT_THAT(log.Errors(), IsEmpty());
         return stands;
     }
+
+    // What the player does besides, every tick.
+    std::function<void()> meddle;
 
 private:
     static double AllHitPoints() {
@@ -86,6 +91,7 @@ TEST_F(ChapterPlayTest, TheStrongestTeamWinsTheLastChaptersFirstMission) {
 
 class EveryChapter : public ChapterPlayTest, public WithParamInterface<int> {};
 
+// By a player with no stars and no upgraded skill.
 TEST_P(EveryChapter, IsWonByTheTeamThatItRecommends) {
     const ChapterConfigItem& chapter = *Tables().ChapterConfig().GetItem(GetParam());
     EXPECT_TRUE(Play(chapter.id, chapter.recommondMergeLvl, chapter.recommondWeaponLvl));
@@ -93,6 +99,26 @@ TEST_P(EveryChapter, IsWonByTheTeamThatItRecommends) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Long, EveryChapter, Range(FIRST, LAST + 1), PrintToStringParamName());
+
+class MeddlingPlayer : public ChapterPlayTest, public WithParamInterface<int> {};
+
+// The team is too weak, so it loses members and gets some back, and it is called off and sent in again all the time.
+TEST_P(MeddlingPlayer, CannotStallAChapter) {
+    Data().ModifyStar(10'000, "");
+    Data().CheckSkillUnlock();
+    meddle = [] {
+        if (!Windows::IsShowing(DefineUIName::UI_BATTLE_MAIN)) return;
+        const int roll = engine::Random::Range(0, 400);
+        if (roll == 0) Manager().Retreat();
+        if (roll >= 1 && roll <= 4) Manager().Attack();
+        if (roll == 5) Manager().SetCameraOperation(engine::Random::Range(-1.0f, 1.0f));
+        if (roll >= 6 && roll <= 12) Manager().SetCameraOperation(0);
+    };
+    const ChapterConfigItem& chapter = *Tables().ChapterConfig().GetItem(GetParam());
+    Play(chapter.id, chapter.recommondMergeLvl - 4, chapter.recommondWeaponLvl - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, MeddlingPlayer, Range(FIRST + 2, FIRST + 23, 4), PrintToStringParamName());
 
 }  // namespace
 }  // namespace test
