@@ -110,6 +110,9 @@ TEST_F(RemoteRefresh, AVersionWhoseWordsWereNotStoredIsTriedAgain) {
           "\x7F"
           "cut short");
     EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
+    // Its first character reads as a length of 60.
+    Serve("sensitiveconfig_en.bytes", "<html><body>The service is being moved. Please come back later.</body></html>");
+    EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
     ServeWords("en", "parsnip");
     EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
 }
