@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
     libbullet-dev librecast-dev libglm-dev libfmt-dev libfreetype-dev libunibreak-dev libstb-dev libimgui-dev
-    libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev
+    libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev ca-certificates xdg-utils
     libyaml-cpp-dev librsvg2-dev libvorbis-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
 )
 TEST_PACKAGES=(

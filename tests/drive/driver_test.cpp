@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "arena/match/match_manager.h"
-#include "core/global.h"
+#include "arena/character/player_entity.h"
 #include "drive/paths.h"
 #include "engine/assets/prefab.h"
 #include "engine/host/display.h"
@@ -134,13 +133,14 @@ TEST_F(ScriptTest, AProfileKeepsItsSaveAndItsClock) {
     EXPECT_NEAR(Time::WallClock(), ManualClock::DEFAULT_START + 4000, 0.1);
 }
 
-// Every node's pose and text, and the next random number, after an aimless match on a new profile.
+// Every node's pose and text, the fighters' scores and the next random number, half a minute into a match.
 std::vector<std::string> StateAfterPlaying(uint64_t seed) {
+    std::vector<std::string> state;
     drive::Driver driver({.seed = seed});
-    driver.Run("enter");
-    game::Global::MatchManager()->PrepareMatch();
-    driver.Run("wait 8\n press 0.5 0.2\n move 0.7 0.4 1\n release\n away 600\n wait 8");
-    std::vector<std::string> state = drive::ListNodes();
+    driver.print = [&](std::string_view line) { state.emplace_back(line); };
+    driver.Run("enter\n arena 1\n fight 30\n away 600\n wait 2\n fighters\n nodes");
+    // Cut pieces, contacts and the robots' choices are where two runs would drift apart.
+    EXPECT_GT(game::PlayerEntity::Self()->analysis.itemScore, 0) << "the player cut nothing";
     state.push_back(fmt::format("{} {}", Random::Value(), Time::WallClock()));
     return state;
 }

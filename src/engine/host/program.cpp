@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/speakers.h"
 #include "engine/base/files.h"
 #include "engine/host/application.h"
@@ -12,6 +13,7 @@
 #include "engine/host/system.h"
 #include "engine/host/tick_pacer.h"
 #include "engine/host/window_events.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -88,6 +90,7 @@ void Play(const Program& program) {
     program.start();
     const FocusGuard guard;
     Use<Speakers>().OpenDevice();
+    if (const auto icon = LoadBuiltIn<Texture>(program.icon)) window.SetIcon(icon->GetPicture());
     window.Show(Application::IsChinese() ? program.chineseTitle : program.title);
     MainLoop(display).Run();
 }

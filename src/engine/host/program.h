@@ -9,6 +9,8 @@ struct Program {
     std::string name;
     std::string title;
     std::string chineseTitle;
+    // The address of a texture.
+    std::string icon;
     // Sets the game going in a new engine. It may throw StartError.
     void (*start)();
 };

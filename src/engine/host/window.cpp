@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/render/picture.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -129,6 +130,14 @@ void Window::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(Picture icon) {
+    icon.FlipRows();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * icon.BytesPerPixel(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Show(const std::string& title) {

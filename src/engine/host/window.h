@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct Picture;
+
 struct WindowSettings {
     // In the desktop's units; a dense display has more pixels than that. 0 picks a portrait that fits the display.
     int width = 540;
@@ -26,6 +28,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // For the title bar and the task bar. The picture must be in colour.
+    void SetIcon(Picture icon);
     void Show(const std::string& title);
     // Minimised or hidden.
     bool IsOutOfSight() const;
