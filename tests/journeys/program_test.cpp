@@ -92,9 +92,15 @@ protected:
         return _copyFolder.Path();
     }
 
-    std::string CopyProgramWithBootScene(std::string_view yaml) const {
+    // To where the copy of the program looks for it.
+    std::string CopyContent() const {
         const std::string content = JoinPath(_copyFolder.Path(), "content");
-        fs::copy(settings.contentFolder, content, fs::copy_options::recursive);
+        fs::copy(settings.contentFolder, content, fs::copy_options::recursive | fs::copy_options::skip_existing);
+        return content;
+    }
+
+    std::string CopyProgramWithBootScene(std::string_view yaml) const {
+        const std::string content = CopyContent();
         const auto scene = std::make_shared<SceneAsset>();
         scene->Parse(pack::ParseYaml(yaml, "boot"));
         const Bundle::Encoded bundle = Bundle::Encode("scenes/boot", {scene});
@@ -169,7 +175,13 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
     ExpectRefusal(Launch(ProgramFolder(), "DISPLAY"), "no display");
     ExpectRefusal(Launch(ProgramFolder(), "MESA_GLES_VERSION_OVERRIDE=2.0"), "OpenGL ES 3.0");
     ExpectRefusal(Launch(ProgramFolder(), "XDG_DATA_HOME=/dev/null"), "cannot save");
-    ExpectRefusal(Launch(CopyProgram()), "data files");
+
+    const std::string copy = CopyProgram();
+    ExpectRefusal(Launch(copy), "data files");
+    for (const char* lost : {"rci", "fonts/main", "data/audio"}) {
+        ASSERT_TRUE(fs::remove(JoinPath(CopyContent(), Bundle::FileName(lost))));
+        ExpectRefusal(Launch(copy), "data files");
+    }
 }
 
 }  // namespace
