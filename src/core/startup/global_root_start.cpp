@@ -33,6 +33,7 @@
 #include "framework/util.h"
 #include "framework/web_request_manager.h"
 #include "framework/windows/ui_manager.h"
+#include "home/gacha/duck_master_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {
@@ -90,6 +91,7 @@ void GlobalRoot::AddManagers() {
     AddManager(all.webRequests, "WebRequestManager");
     AddManager(all.audio, "AudioManager");
     AddManager(all.abTests, "ABTestManager");
+    AddManager(all.duckMaster, "DuckMasterManager");
     AddManager(all.battle, "BattleManager");
     AddManager(all.scenes, "SceneManager");
     AddManager(all.battleAI, "BattleAIManager");

@@ -4,6 +4,7 @@
 #include "config/cast/player_config.h"
 #include "config/cast/weapon_config.h"
 #include "config/config_manager.h"
+#include "config/constants/define_layer.h"
 #include "core/global.h"
 #include "core/view/base_player_render_object.h"
 #include "core/world/map_object_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "framework/resource/resource_info.h"
+#include "framework/widgets/ui_3d_effect.h"
 #include "framework/windows/ui_base_window.h"
 
 namespace game {
@@ -68,6 +70,13 @@ void LoadSkinPreview(UIBaseWindow& window, int skinId, OnPreviewLoaded callback)
         callback(model, row);
         for (int modelId : skin->attachmentID) LoadAttachment(window, modelId, material, &model);
     });
+}
+
+void PutOnShow(framework::UI3DEffect* view, Node& model, const Vec3& position) {
+    if (!view) return model.Destroy();
+    view->SetRenderObject(&model, position);
+    view->SetLayer(DefineLayer::UIModelEffect_Light);
+    view->GetNode().SetLayer(DefineLayer::UI);
 }
 
 }  // namespace game

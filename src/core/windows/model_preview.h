@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include "engine/base/maths.h"
+
 namespace engine {
 class Node;
 }
 
 namespace framework {
+class UI3DEffect;
 class UIBaseWindow;
 }
 
@@ -22,5 +25,8 @@ using OnPreviewLoaded = std::function<void(engine::Node& model, const ModelConfi
 void LoadWeaponPreview(framework::UIBaseWindow& window, int weaponId, OnPreviewLoaded callback);
 // What the character wears on its head may arrive later.
 void LoadSkinPreview(framework::UIBaseWindow& window, int skinId, OnPreviewLoaded callback);
+
+// Hands a posed model to the view, at `position` before its camera. Without a view the model is destroyed.
+void PutOnShow(framework::UI3DEffect* view, engine::Node& model, const engine::Vec3& position);
 
 }  // namespace game

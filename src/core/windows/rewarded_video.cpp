@@ -26,12 +26,16 @@ void RewardedVideo::RequestInterstitial(AdsPosType pos, std::string source, Acti
 }
 
 bool RewardedVideo::Begin(Action onEarned, Action onMissed) {
-    if (Time::PreciseNow() <= _nextWatchAdTime) return false;
+    if (IsLocked()) return false;
     _nextWatchAdTime = Time::PreciseNow() + LOCK_SECONDS;
     _watchAdComplete = false;
     _onEarned = std::move(onEarned);
     _onMissed = std::move(onMissed);
     return true;
+}
+
+bool RewardedVideo::IsLocked() const {
+    return Time::PreciseNow() <= _nextWatchAdTime;
 }
 
 void RewardedVideo::Cancel() {

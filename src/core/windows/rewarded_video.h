@@ -17,13 +17,15 @@ public:
     // For the button beside it that takes the plain reward, under the same lock. `onOver` follows the interstitial
     // however it ends, or comes at once when none is loaded.
     void RequestInterstitial(sdk::AdsPosType pos, std::string source, engine::Action onOver);
+    // While the last request is too recent for another.
+    bool IsLocked() const;
     // The offer is gone, so a request that is still out has nothing to answer.
     void Cancel();
 
 private:
     static constexpr double LOCK_SECONDS = 3;
 
-    // False while the last request is too recent.
+    // False while it is locked.
     bool Begin(engine::Action onEarned, engine::Action onMissed);
     void OnWatchAdComplete(sdk::AdsPosType pos, sdk::AdsPlayResult result);
 

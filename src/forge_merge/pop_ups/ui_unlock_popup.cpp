@@ -1,7 +1,6 @@
 #include "forge_merge/pop_ups/ui_unlock_popup.h"
 
-#include "arena/items/item_entity.h"
-#include "arena/items/item_render_object.h"
+#include "config/arena/item_config.h"
 #include "config/buffs/buff_config.h"
 #include "config/buffs/buff_unlock_config.h"
 #include "config/cast/player_config.h"
@@ -15,7 +14,6 @@
 #include "config/known_row.h"
 #include "core/game_text.h"
 #include "core/global.h"
-#include "core/map/map_info.h"
 #include "core/windows/model_preview.h"
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
@@ -56,12 +54,9 @@ constexpr Vec3 FIGURE_POSITION{0, -3.17f, 11.75f};
 constexpr Vec3 BLADE_POSITION{0, -2.55f, 10.5f};
 constexpr Vec3 BLADE_EULER{-90, 0, 0};
 constexpr float BLADE_DEGREES_PER_TICK = 1;
-constexpr Vec3 BOX_POSITION{0, -2.3f, 12.1f};
-constexpr Vec3 BOX_EULER{-25.43f, 0, 0};
 constexpr float BOX_SCALE = 0.7f;
 // The view is tall enough for a blade, and a box would be lost in it.
 constexpr float BOX_MAGNIFICATION = 1.8f;
-constexpr uint64_t BOX_ENTITY_ID = 9999;
 
 std::string BoxTitle(int itemId) {
     const BuffunlockConfigItem* row = Global::ConfigManager()->BuffUnlockConfig().GetItemByItemId(itemId);
@@ -180,34 +175,18 @@ void UIUnlockPopup::LoadModel() {
         _renderObj = &model;
         model.SetLocalScale(DisplayFigure::SCALE);
         model.SetLocalEulerAngles(BLADE_EULER);
-        PutOnShow(model, BLADE_POSITION);
+        PutOnShow(_ui3DEffect, model, BLADE_POSITION);
     });
 }
 
 void UIUnlockPopup::LoadBoxModel(const ItemConfigItem& row) {
     DropEntities();
-    _displayItem = std::make_shared<ItemEntity>(&row);
-    _displayItem->SetEntityId(BOX_ENTITY_ID);
-    const auto onLoaded = [this](ItemRenderObject* view) {
-        if (!view) return;
-        _displayItem->SetLocalScale(BOX_SCALE);
-        _displayItem->SetLocalRotation(Euler(BOX_EULER));
-        PutOnShow(view->GetNode(), BOX_POSITION);
-    };
-    _displayItem->Spawn({.itemId = row.id}, Bind(this, onLoaded));
-}
-
-void UIUnlockPopup::PutOnShow(Node& model, const Vec3& position) {
-    if (!_ui3DEffect) return model.Destroy();
-    _ui3DEffect->SetRenderObject(&model, position);
-    _ui3DEffect->SetLayer(DefineLayer::UIModelEffect_Light);
-    _ui3DEffect->GetNode().SetLayer(DefineLayer::UI);
+    _displayItem.Load(_ui3DEffect, row, BOX_SCALE);
 }
 
 void UIUnlockPopup::DropEntities() {
     _displayRole.Clear();
-    if (_displayItem && _displayItem->RenderObject()) _displayItem->RenderObject()->GetNode().Destroy();
-    _displayItem.reset();
+    _displayItem.Clear();
 }
 
 void UIUnlockPopup::OnUseButtonClicked() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <memory>
 
 #include "core/windows/rewarded_video.h"
 #include "forge_merge/pop_up_info.h"
+#include "forge_merge/shared/display_box.h"
 #include "forge_merge/shared/display_figure.h"
 #include "framework/windows/ui_base_window.h"
 
@@ -14,7 +14,6 @@ class UI3DEffect;
 
 namespace game {
 
-class ItemEntity;
 struct ItemConfigItem;
 
 // Announces new characters, blades and boxes one after another, and closes when none is left. What the player answers
@@ -41,7 +40,6 @@ private:
     void LoadDisplayModel();
     void LoadModel();
     void LoadBoxModel(const ItemConfigItem& row);
-    void PutOnShow(engine::Node& model, const engine::Vec3& position);
     // Ends whatever was shown or is on its way, ahead of the next thing.
     void DropEntities();
 
@@ -57,7 +55,7 @@ private:
     engine::Handle<engine::Image> _imgItemIcon;
     engine::Handle<engine::Button> _btnSwap;
     DisplayFigure _displayRole;
-    std::shared_ptr<ItemEntity> _displayItem;
+    DisplayBox _displayItem;
     std::deque<PopUpInfo> _popInfos;
     // The announcement on the screen.
     PopUpInfo _current;

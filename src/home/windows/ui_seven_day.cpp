@@ -38,12 +38,9 @@ constexpr size_t ENTRY_SIZE = 2;
 // Poses a model that has arrived for the reward at `index`, and hands it to the view.
 OnPreviewLoaded ShowIn(Handle<UI3DEffect> view, const SevendayConfigItem& reward, int index) {
     return [view, &reward, index](Node& model, const ModelConfigItem& row) {
-        if (!view) return model.Destroy();
         model.SetLocalScale(reward.GetScale(index));
         model.SetLocalRotation(row.UiViewRotation());
-        view->SetRenderObject(&model, reward.GetPosition(index));
-        view->SetLayer(DefineLayer::UIModelEffect_Light);
-        view->GetNode().SetLayer(DefineLayer::UI);
+        PutOnShow(view, model, reward.GetPosition(index));
         if (const float angle = reward.GetRotateAngle(index); angle != 0) model.Add<UIRotateAction>().angle = angle;
     };
 }

@@ -43,7 +43,7 @@ constexpr AssetKind ASSET_KINDS[] = {
 
     {CheckStageWindows, true},
 
-    {CheckHomeWindows, false},
+    {CheckHomeWindows, true},
 
     {CheckChapterWindows, true},
 };
