@@ -11,7 +11,7 @@ class Node;
 namespace framework {
 class UI3DEffect;
 class UIBaseWindow;
-}
+}  // namespace framework
 
 // Lifeless models for a window to show in a UI3DEffect. Each is loaded through the window, painted with a material of
 // its own and put under the window's node. The callback may capture the window's `this`, and may run inside the call.

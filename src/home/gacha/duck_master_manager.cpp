@@ -12,7 +12,8 @@
 namespace game {
 
 DuckMasterManager::DuckMasterManager()
-    : _duckSystemEntity(std::make_shared<DuckSystemEntity>()), _duckStateMachine(std::make_unique<DuckStateMachine>()) {}
+    : _duckSystemEntity(std::make_shared<DuckSystemEntity>()),
+      _duckStateMachine(std::make_unique<DuckStateMachine>()) {}
 
 DuckMasterManager::~DuckMasterManager() = default;
 
