@@ -157,10 +157,22 @@ TEST_F(HomePromptsTest, StepsThatAreDueTogetherComeOneAVisitEachWithItsTip) {
         EXPECT_NE(drive::CoverOf(drive::Require("btn_start")), nullptr);
         driver.Tap(button);
         EXPECT_TRUE(Data().IsStepDone(step));
+        EXPECT_NE(Data().CurGuideStep(), step);
+        // The forge and the board go on with steps of their own.
         Data().SetCurGuideStep(Step::GS_NONE);
     }
     ShowHome();
     EXPECT_THAT(PopUps(), IsEmpty());
+}
+
+TEST_F(HomePromptsTest, AStepThatIsDueAtStartUpWaitsForTheLogoPanelToGo) {
+    Enter();
+    Info().matchCount = 4;
+    Data().SyncGameData();
+    driver.options.groups.clear();
+    driver.Run("restart\nuntil ui_game_guide 30\nwait 10\nenter\nwait 6\nuntil img_hand 0");
+    EXPECT_EQ(Data().CurGuideStep(), Step::GS_WEAPON_SELECT);
+    driver.Run("gone ui_game_guide 2.1");
 }
 
 // It plays real matches.

@@ -114,6 +114,8 @@ void UIGameGuide::ShowTips(std::string content) {
 }
 
 void UIGameGuide::UpdateImpl() {
+    // The first home window is made beneath the logo panel, where a step would run out unseen.
+    if (Global::StartUp().IsUILogoShowing) return;
     _delayClose += Time::Delta();
     if (_delayClose <= LEAVE_SECONDS) return;
 

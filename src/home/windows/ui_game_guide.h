@@ -29,7 +29,7 @@ private:
     engine::Handle<framework::Guide> _guide;
     engine::Handle<engine::Node> _handPivot;
     engine::Handle<engine::Text> _txtTips;
-    // Game time since it opened.
+    // Game time for which the player has seen it.
     float _delayClose = 0;
 };
 
