@@ -2,59 +2,32 @@
 
 namespace pack {
 
-namespace {
-
-struct AssetKind {
-    void (*check)(const Packer&, const TableSet&);
-    // A kind is switched on by the change that brings its assets.
-    bool isDelivered;
-};
-
-// clang-format off
-constexpr AssetKind ASSET_KINDS[] = {
-    {CheckShaders, true},
-
-    {CheckCharacterModels, true},
-    {CheckCharacterClips, true},
-
-    {CheckBladeModels, true},
-    {CheckItemModels, true},
-    {CheckSceneModels, true},
-    {CheckSceneMaps, true},
-    {CheckScenePictures, true},
-
-    {CheckBuildingModels, true},
-    {CheckChapterScenes, true},
-    {CheckChapterMaps, true},
-
-    {CheckSounds, true},
-    {CheckMusic, true},
-
-    {CheckEffects, true},
-
-    {CheckSprites, true},
-    {CheckLogos, true},
-
-    {CheckCardPictures, true},
-
-    {CheckStartUpWindows, true},
-
-    {CheckArenaWindows, true},
-
-    {CheckStageWindows, true},
-
-    {CheckHomeWindows, true},
-
-    {CheckChapterWindows, true},
-};
-// clang-format on
-
-}  // namespace
-
 void CheckAssets(const Packer& packer, const TableSet& tables) {
-    for (const AssetKind& kind : ASSET_KINDS) {
-        if (kind.isDelivered) kind.check(packer, tables);
-    }
+    CheckShaders(packer, tables);
+
+    CheckCharacterModels(packer, tables);
+    CheckCharacterClips(packer, tables);
+    CheckBladeModels(packer, tables);
+    CheckItemModels(packer, tables);
+    CheckSceneModels(packer, tables);
+    CheckSceneMaps(packer, tables);
+    CheckScenePictures(packer, tables);
+    CheckBuildingModels(packer, tables);
+    CheckChapterScenes(packer, tables);
+    CheckChapterMaps(packer, tables);
+
+    CheckSounds(packer, tables);
+    CheckMusic(packer, tables);
+    CheckEffects(packer, tables);
+    CheckSprites(packer, tables);
+    CheckLogos(packer, tables);
+    CheckCardPictures(packer, tables);
+
+    CheckStartUpWindows(packer, tables);
+    CheckArenaWindows(packer, tables);
+    CheckStageWindows(packer, tables);
+    CheckHomeWindows(packer, tables);
+    CheckChapterWindows(packer, tables);
 }
 
 }  // namespace pack
