@@ -118,7 +118,9 @@ Routine BattleManager::CoShowBattleScene(Handle<BattleEntity> battle) {
     while (battle && !battle->Property().chapterInfo) co_await NextFrame{};
     if (!battle) co_return;
     battle->ShowBattleScene();
-    Windows::Hide(DefineUIName::UI_LOADING);
+    // The camera reaches the fly-over's start only with the battle's next step.
+    co_await NextFrame{};
+    if (battle) Windows::Hide(DefineUIName::UI_LOADING);
 }
 
 void BattleManager::AbandonBattle(int chapterId) {

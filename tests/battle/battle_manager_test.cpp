@@ -92,8 +92,8 @@ TEST_F(BattleManagerTest, TheLoadingWindowStaysUntilASlowMapHasAnswered) {
     EXPECT_EQ(Stage(), EBattleState::None);
 
     framework::resource::ResourceManager::Instance()->SetEnabled(true);
-    Await([] { return Stage() == EBattleState::ShowScene; }, 1);
-    EXPECT_FALSE(Windows::IsShowing(Name::UI_LOADING));
+    Await([] { return !Windows::IsShowing(Name::UI_LOADING); }, 1);
+    EXPECT_EQ(Stage(), EBattleState::ShowScene) << "the first picture is the fly-over's";
 }
 
 TEST_F(BattleManagerTest, LeavingAtAnyMomentOfTheWayInEndsAtHome) {

@@ -112,6 +112,9 @@ TEST_F(BattleSkillsTest, ARevivedCaptainKeepsWhatHeWasGivenWhileDeadAndIsHealedA
     Choose({revive});
     EXPECT_LT(Captain().Position().z, MISSION_LENGTH) << "the living stay where they are";
 
+    // With the bar's asset loaded, the new bar arrives while he still counts as dead.
+    Captain().CreateHpbar();
+    driver.Until("ui_hpbar", 1);
     Kill(Captain());
     Choose({strength});
     Choose({revive, heal});
@@ -120,6 +123,7 @@ TEST_F(BattleSkillsTest, ARevivedCaptainKeepsWhatHeWasGivenWhileDeadAndIsHealedA
     EXPECT_EQ(Captain().Position(), missions[1].captainPosition);
     EXPECT_FLOAT_EQ(Captain().Attribute(Attribute::Hp), 80);
     EXPECT_EQ(Captain().Attribute(Attribute::Atk), 20);
+    EXPECT_EQ(driver.Text("ui_hpbar/hpVal"), "80/200");
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ TEST_P(LongStrangeValuesTest, EveryScreenOpensAndBothKindsOfFightStart) {
     });
     ASSERT_EQ(Data().OwnedSkins(), spoiltRoles);
     driver.Wait(1);
-    for (const char* window : {Window::UI_UNLOCK_SKIN, Window::UI_FORG_WEAPON, Window::UI_SELECT_BATTLE,
-                               Window::UI_SELECT_CHAPTER, Window::UI_SEVEN_DAY, Window::UI_GAME_SETTING}) {
+    for (const char* window :
+         {Window::UI_UNLOCK_SKIN, Window::UI_FORG_WEAPON, Window::UI_SELECT_BATTLE, Window::UI_SELECT_CHAPTER,
+          Window::UI_SEVEN_DAY, Window::UI_GAME_SETTING, Window::UI_RPG_UPGRADESKILL}) {
         SCOPED_TRACE(window);
         Windows::CloseAllButNotices();
         Windows::Show(window);

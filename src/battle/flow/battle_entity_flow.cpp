@@ -9,7 +9,6 @@
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "data/game_data_manager.h"
-#include "engine/scene/time.h"
 #include "framework/logger.h"
 
 namespace game {
@@ -157,8 +156,6 @@ void BattleEntity::ShowChapterResult() {
     const bool isFirst = ChapterId() >= data.CurChapter() && (!win || data.CurChapterLevel() < maxLevels);
     SaveProgress(win);
 
-    // The last blow can land in the tick of a pause, whose window is about to go.
-    if (Windows::IsShowing(DefineUIName::UI_RPG_PAUSE)) engine::Time::SetScale(1);
     Windows::CloseAllButNotices();
     Windows::Show(DefineUIName::UI_CHAPTER_OVER, UIParam::Require("win", win, "chapterId", ChapterId(), "curMission",
                                                                   win ? maxLevels : _runtime.curMission, "totalMission",

@@ -50,7 +50,7 @@ void UIHpbar::ShowHealth() {
     const float hp = _targetPlayer->Attribute(EBattlePlayerAttribute::Hp);
     const float hpMax = _targetPlayer->Attribute(EBattlePlayerAttribute::HpMax);
     // Rounded as a float, since a late boss has more health than an int holds.
-    if (const float rounded = std::nearbyint(hp); rounded != _lastHp) {
+    if (const float rounded = std::nearbyint(hp); rounded != _lastHp || _hpValStr.empty()) {
         _lastHp = rounded;
         _hpValStr = FormatHitPoints(rounded);
     }

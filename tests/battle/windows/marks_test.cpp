@@ -89,6 +89,12 @@ TEST_F(MarksTest, AMonstersBarIsRedFollowsItAndGoesWithItsDeath) {
     EXPECT_TRUE(Bars().empty());
 }
 
+TEST_F(MarksTest, ABarThatBeginsAtASliverOfHealthStillHasAFigure) {
+    Monster(0).attribute.attributes[Attribute::Hp] = 10.3f;
+    Monster(0).OnHitByPlayer(Member(1));
+    EXPECT_EQ(driver.Text("ui_hpbar/hpVal"), "0");
+}
+
 TEST_F(MarksTest, ANumberTakesItsLookFromItsTargetAndSign) {
     const struct {
         const BattlePlayerEntity& target;
