@@ -6,6 +6,7 @@
 #include "core/windows/windows.h"
 #include "data/game_data_info.h"
 #include "engine/base/random_source.h"
+#include "home/gacha/duck_master_manager.h"
 #include "support/game_test.h"
 
 // A record has no checksum, so damage may leave one that parses and holds nonsense. The whole game has to run on it.
@@ -75,8 +76,11 @@ protected:
         data.ModifyStar(50, StarSource::Game);
         data.StartForgeWeaponTime(1000);
         const GachaResult roll = data.GetGachaResult(false);
-        data.AddGachaSkin(roll.skinId);
-        data.AddGachaWeapon(roll.weaponId);
+        // Every other profile has a full series, whose next draw offers the choice.
+        for (int draws = GetParam() % 2 ? 4 : 1; draws > 0; --draws) {
+            data.AddGachaSkin(roll.skinId);
+            data.AddGachaWeapon(roll.weaponId);
+        }
         data.AddActivitySkin(data.GetGachaResult(false).skinId);
         data.AddActivityWeapon(data.GetGachaResult(false).weaponId);
         data.AddChapterMonsterInfo(data.CurChapter(), roll.skinId, roll.weaponId);
@@ -94,7 +98,7 @@ TEST_P(LongStrangeValuesTest, EveryScreenOpensAndBothKindsOfFightStart) {
     driver.Wait(1);
     for (const char* window :
          {Window::UI_UNLOCK_SKIN, Window::UI_FORG_WEAPON, Window::UI_SELECT_BATTLE, Window::UI_SELECT_CHAPTER,
-          Window::UI_SEVEN_DAY, Window::UI_GAME_SETTING, Window::UI_RPG_UPGRADESKILL}) {
+          Window::UI_SEVEN_DAY, Window::UI_GAME_SETTING, Window::UI_RPG_UPGRADESKILL, Window::UI_GAME_GACHA}) {
         SCOPED_TRACE(window);
         Windows::CloseAllButNotices();
         Windows::Show(window);
@@ -102,6 +106,8 @@ TEST_P(LongStrangeValuesTest, EveryScreenOpensAndBothKindsOfFightStart) {
         driver.Away(100);
         driver.Wait(1);
     }
+    Global::DuckMasterManager()->StartLottery();
+    driver.Run("until effectLayer 10\nwait 2");
     Enter();
     driver.Run("arena 1\nfight 3");
     Enter();

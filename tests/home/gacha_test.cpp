@@ -129,6 +129,18 @@ TEST_F(GachaTest, ADrawThatYieldsNothingLeadsHome) {
     EXPECT_EQ(Data().DailyGachaTime(), 0);
 }
 
+TEST_F(GachaTest, ASeriesWithNoBladeToPickIsDroppedAndLeadsHome) {
+    EnterWithGachaOpen();
+    Info().v8_gachaSkins.assign(4, Info().v8_lockedGachaSkins.front());
+    Info().v8_gachaWeapons.assign(4, 9999);
+    OpenGacha();
+    Draw();
+    driver.Until("ui_game_start", 1);
+    ExpectBoothGone();
+    EXPECT_THAT(Data().GachaSkins(), IsEmpty());
+    EXPECT_THAT(Data().GachaWeapons(), IsEmpty());
+}
+
 class LongGachaTest : public GachaTest {
 protected:
     void ExpectTrialMatch() {

@@ -93,6 +93,7 @@ void GachaCellData::ShowWeapon(UIBaseWindow& parent) {
 }
 
 void GachaCellData::ListenToClicks(std::function<void()> playSound) {
+    _canBePicked = true;
     const auto onClick = [this, playSound] {
         if (IsSelected()) return;
         playSound();

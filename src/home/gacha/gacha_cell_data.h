@@ -27,6 +27,8 @@ public:
     // `root` is a copy of the cell template. The model is loaded through `parent`, which must own this cell.
     GachaCellData(framework::UIBaseWindow& parent, engine::Node& root, int type, int id, OnClicked onClicked);
 
+    // False for an id without a table row, whose cell stays empty.
+    bool CanBePicked() const { return _canBePicked; }
     bool IsSelected() const { return _isSelected; }
     // A cell is masked when another of its type has been picked.
     void SetState(bool isSelected, bool isMasked);
@@ -47,6 +49,7 @@ private:
     engine::Handle<engine::Image> _imgMask;
     engine::Handle<framework::UI3DEffect> _rewardEffect;
     OnClicked _callback;
+    bool _canBePicked = false;
     bool _isSelected = false;
 };
 

@@ -49,6 +49,7 @@ private:
     // The choice at the end of a series
     void ShowGetPopup();
     void AddCells(int type, const std::vector<int>& series);
+    bool OffersChoiceOf(int type) const;
     void OnCellClicked(GachaCellData& clicked);
     void OnSelectButtonClicked();
 

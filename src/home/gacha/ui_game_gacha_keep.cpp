@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "config/constants/define_audio_name.h"
@@ -22,8 +23,20 @@ constexpr size_t CHOICES_OF_EACH_TYPE = 3;
 void UIGameGacha::ShowGetPopup() {
     Util::SetActive(Child("wnd_getPopup"), true);
     if (_btnSelect) _btnSelect->SetInteractable(false);
-    AddCells(GachaCellData::SKIN, Global::GameDataManager()->GachaSkins());
-    AddCells(GachaCellData::WEAPON, Global::GameDataManager()->GachaWeapons());
+    GameDataManager& data = *Global::GameDataManager();
+    AddCells(GachaCellData::SKIN, data.GachaSkins());
+    AddCells(GachaCellData::WEAPON, data.GachaWeapons());
+    if (OffersChoiceOf(GachaCellData::SKIN) && OffersChoiceOf(GachaCellData::WEAPON)) return;
+
+    // A choice is the only way out, and every later visit would end here too, so a damaged series starts afresh.
+    data.CleanGachaSkins();
+    data.CleanGachaWeapons();
+    OnBackToGameStart();
+}
+
+bool UIGameGacha::OffersChoiceOf(int type) const {
+    return std::ranges::any_of(_gachaCellDatas,
+                               [type](const auto& cell) { return cell->cType == type && cell->CanBePicked(); });
 }
 
 void UIGameGacha::AddCells(int type, const std::vector<int>& series) {
