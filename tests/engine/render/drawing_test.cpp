@@ -128,6 +128,21 @@ TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {
     EXPECT_THAT(InWorld({}), LooksLike(BLUE));
 }
 
+TEST_F(Drawing, OfLayersInOnePlaceTheLastEnabledIsOnTop) {
+    for (int i = 0; i < 8; ++i) {
+        const Color color{static_cast<float>(i) / 8, i % 2 ? 1.0f : 0.0f, 0, 1};
+        AddBox({}, {9, 0.1f, 9}, "mat/trail").GetMaterial()->SetColor("_Color", color);
+        Draw();
+        EXPECT_THAT(InWorld({}), LooksLike(color)) << i;
+    }
+}
+
+TEST_F(Drawing, AViewThatNoCameraHasDrawnIsClear) {
+    quads.list.push_back({.rect = {0, 0, 400, 400}, .texture = std::make_shared<RenderTexture>(400, 400)});
+    Draw();
+    EXPECT_THAT(OnScreen(200, 200), LooksLike(BLUE));
+}
+
 TEST_F(Drawing, AnAtmosphereHoldsWhileItsPlaceIsActive) {
     AddBox({}, Vec3(6), "mat/scenery");
     Node& place = Build(R"(

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -103,7 +104,10 @@ void Device::DrawBatches(const Batcher& batcher, const Rect& view, const PixelRe
     size_t first = 0;
     for (const Batcher::Batch& batch : batcher.Batches()) {
         const Material& plain = batch.texture ? _flat : _fill;
-        if (Apply(batch.material ? *batch.material : plain, LightShadows::None, batch.texture.get())) {
+        // Until its camera has drawn, a target has no pixels, and would be read as solid black.
+        const auto* target = dynamic_cast<const RenderTexture*>(batch.texture.get());
+        const bool isBlank = target && _store.SurfaceOf(*target).TextureName() == 0;
+        if (!isBlank && Apply(batch.material ? *batch.material : plain, LightShadows::None, batch.texture.get())) {
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
             glEnable(GL_BLEND);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -41,13 +42,20 @@ bool Frustum::Touches(const Bounds& box) const {
 
 std::vector<Drawable> Drawable::Gather() {
     std::vector<Drawable> drawables;
+    // A fingerprint depends on memory addresses, so sorting by it would give another picture in every run. A solid
+    // ranks with the first user of its material, and what blends in the order it was enabled.
+    std::unordered_map<uint64_t, size_t> firstUsers;
     for (const Renderer* renderer : Use<RenderWorld>().renderers) {
         const Material* material = renderer->GetMaterial().get();
         if (!material || !material->GetShader()) continue;
         const Bounds bounds = renderer->WorldBounds();
         // A pose that is not finite would upset the sorting.
         if (bounds.IsEmpty() || !std::isfinite(SqrLength(bounds.Size()))) continue;
-        drawables.push_back({renderer, material, bounds, renderer->GetNode().Layer()});
+        size_t rank = drawables.size();
+        if (material->RenderQueue() < TRANSPARENT_QUEUE) {
+            rank = firstUsers.try_emplace(material->Fingerprint(), rank).first->second;
+        }
+        drawables.push_back({renderer, material, bounds, renderer->GetNode().Layer(), rank});
     }
     return drawables;
 }
@@ -61,7 +69,7 @@ void DrawList::Build(const std::vector<Drawable>& drawables, const View& view) {
     Cull(drawables, view);
 
     const auto group = [](const Item& item) {
-        return std::tie(item.queue, item.nearness, item.materialPrint, item.receivesShadows, item.meshPrint);
+        return std::tie(item.queue, item.nearness, item.rank, item.receivesShadows, item.meshPrint);
     };
     std::ranges::stable_sort(_items, {}, [&](const Item& item) { return std::pair(group(item), item.role); });
     for (auto first = _items.begin(); first != _items.end();) {
@@ -103,7 +111,7 @@ DrawList::Item DrawList::MakeItem(const Drawable& drawable, Role role, const Vie
     return {
         .queue = queue,
         .nearness = queue >= TRANSPARENT_QUEUE ? -glm::distance(view.position, drawable.bounds.Center()) : 0,
-        .materialPrint = drawable.material->Fingerprint(),
+        .rank = drawable.rank,
         .receivesShadows = renderer.receivesShadows && drawable.material->GetShader()->receivesShadows,
         .meshPrint = mesh && !IsMirror(renderer.GetNode().WorldMatrix()) ? mesh->Fingerprint() : 0,
         .role = role,
@@ -134,7 +142,7 @@ void DrawList::AddToStream(const Item& item, const Quat& viewRotation) {
     if (indices.size() == first) return;
 
     const bool joinsLast = !_calls.empty() && !_calls.back().mesh &&
-                           _calls.back().material->Fingerprint() == item.materialPrint &&
+                           _calls.back().material->Fingerprint() == item.drawable->material->Fingerprint() &&
                            _calls.back().receivesShadows == item.receivesShadows;
     if (!joinsLast) _calls.push_back({item.drawable->material, nullptr, first, 0, item.receivesShadows});
     _calls.back().count += indices.size() - first;

@@ -33,6 +33,8 @@ struct Drawable {
     const Material* material;
     Bounds bounds;
     int layer;
+    // Settles the order where queue and distance do not. Only drawables with equal materials share one.
+    size_t rank;
 };
 
 // What one camera draws, culled, sorted and joined into few calls. Equal meshes with equal materials become
@@ -78,7 +80,7 @@ private:
         int queue;
         // Minus the distance for what blends, so that the farthest comes first.
         float nearness;
-        uint64_t materialPrint;
+        size_t rank;
         bool receivesShadows;
         // 0 for what cannot be an instance.
         uint64_t meshPrint;
