@@ -8,6 +8,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/prefab.h"
 #include "engine/base/strings.h"
+#include "engine/render/picture.h"
 #include "game_start.h"
 #include "pack/yaml.h"
 #include "support/child_process.h"
@@ -169,6 +170,25 @@ TEST_F(ProgramTest, ASignalLeavesASaveThatTheNextStartCarriesOn) {
     game::StartGame();
     ASSERT_TRUE(RunUntil([] { return game::Global::StartUp().IsMainSceneReached; }));
     EXPECT_EQ(game::Global::GameDataManager()->LoginTimes(), 2);
+}
+
+TEST_F(ProgramTest, RunsFromThePrefixThatItIsInstalledIn) {
+    const TemporaryFolder folder;
+    const std::string prefix = JoinPath(folder.Path(), "my games");
+    ChildProcess install({"cmake", "--install", ProgramFolder(), "--prefix", prefix});
+    ASSERT_EQ(install.Wait(), EXIT_SUCCESS) << install.Output();
+
+    const auto shared = [&](const std::string& file) { return ReadFile(prefix + "/share/" + file).value_or(Bytes()); };
+    const Bytes entry = shared("applications/anvil-arena.desktop");
+    EXPECT_THAT(std::string(entry.begin(), entry.end()), HasSubstr("Exec=\"" + prefix + "/bin/anvil-arena\""));
+    EXPECT_EQ(Picture::Decode(shared("icons/hicolor/256x256/apps/anvil-arena.png")).value_or(Picture()).width, 256);
+    EXPECT_FALSE(shared("doc/anvil-arena/font-licence.txt").empty());
+
+    // The window shows only once the content has been found.
+    ChildProcess game = Launch(JoinPath(prefix, "bin"));
+    OnWindow({"getwindowname"});
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Output();
 }
 
 TEST_F(ProgramTest, SaysWhyItCannotStart) {

@@ -2,6 +2,7 @@
 
 #include "pack/catalogue.h"
 #include "pack/chapter_maps.h"
+#include "pack/desktop_icon.h"
 #include "pack/font/font.h"
 #include "pack/maps.h"
 #include "pack/models/clips.h"
@@ -32,6 +33,7 @@ void PackEverything(Packer& packer) {
     // Pictures and the font.
     PackFont(packer);
     PackSprites(packer);
+    PackDesktopIcon(packer);
 
     // The cast and the world.
     PackClips(packer);
