@@ -15,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "framework/audio/audio_item.h"
 #include "framework/windows/ui_manager.h"
 #include "game_start.h"
 #include "support/analytics_recorder.h"
@@ -219,6 +220,34 @@ TEST_F(StartUpTest, LeavingAScreenLeadsToTheGachaOnlyWhenThatIsDue) {
         EXPECT_EQ(Global::UIManager()->IsViewShowing(DefineUIName::UI_GAME_GACHA), isDue);
         EXPECT_EQ(Global::UIManager()->IsViewShowing(DefineUIName::UI_GAME_START), !isDue);
     }
+}
+
+TEST_F(StartUpTest, SoundsPlayOnlyAtAVolumeAboveNothing) {
+    Enter();
+    const auto sounding = [] {
+        int count = 0;
+        for (const Node* root : Use<Scene>().Roots()) {
+            for (const framework::AudioItem* item : root->GetAllInChildren<framework::AudioItem>(true)) {
+                count += !item->AudioName().empty();
+            }
+        }
+        return count;
+    };
+    const uint64_t pip = Global::PlayAudio(1);
+    EXPECT_NE(pip, 0u);
+    EXPECT_EQ(Global::PlayAudio(999), 0u) << "no such row";
+    const int before = sounding();
+    Global::PlayPlayerAudio(1);
+    Global::PlayPlayerAudio(999);
+    EXPECT_EQ(sounding(), before + 1);
+    Global::StopAudio(pip);
+    EXPECT_EQ(sounding(), before);
+
+    Data().SetAudioVolume(0);
+    Data().SetPlayerVolume(0);
+    EXPECT_EQ(Global::PlayAudio("voice_pip"), 0u);
+    Global::PlayPlayerAudio("voice_pip");
+    EXPECT_EQ(sounding(), before);
 }
 
 TEST(GameVersion, AlwaysHasThreeParts) {
