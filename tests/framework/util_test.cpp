@@ -69,6 +69,8 @@ TEST_F(UtilTest, TimesConvertWithoutZonesAndRoundHalvesToEven) {
 TEST_F(UtilTest, TextsAreSplitLoweredAndQuoted) {
     EXPECT_THAT(Util::ConverStrToFloatArr("_1.5__x:-2_", "_:"), ElementsAre(1.5f, 0, -2));
     EXPECT_EQ(StringHelper::ToLowerAndRemove("Ab 铁&Ж", U" &"), "ab铁ж");
+    EXPECT_EQ(StringHelper::ToLowerAndRemove("ŁódŹ ĹľŸĲ ÁΆΣΫ ЀҊӁ ԱՖ ẠẶỹ ×ÞĸŉİＺ", U""),
+              "łódź ĺľÿĳ áάσϋ ѐҋӂ աֆ ạặỹ ×þĸŉiｚ");
     EXPECT_EQ(Util::DictionaryToJson({}), "{}");
     EXPECT_EQ(Util::DictionaryToJson({{"a", "b"}, {"c", ""}}), R"({"a":"b","c":""})");
     const std::string sly = "\\\",\"admin\":\"\n";

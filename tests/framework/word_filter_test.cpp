@@ -22,6 +22,7 @@ TEST(WordFilter, FindsAndMasksWords) {
         {"abcd,bc", "xabc", "xa**"},  // the longer word is still open when the text ends
         {"aa", "aaaaa", "****a"},
         {"坏蛋", "大坏 蛋😀", "大* *😀"},
+        {"łajdak", "ŁAJDAK!", "******!"},
         {"AB,c d", "AB c d", "AB c d"},
         {"ab", "", ""},
         {"", "anything", "anything"},

@@ -6,15 +6,30 @@ namespace framework {
 
 namespace {
 
-// A run of capitals whose small letters follow in the same order.
-struct Capitals {
+// Capitals whose small letters lie `offset` further on, in the same order.
+struct ShiftedCapitals {
     char32_t first;
     char32_t last;
-    char32_t firstSmall;
+    char32_t offset;
 };
 
-constexpr Capitals CAPITALS[] = {{U'A', U'Z', U'a'}, {U'À', U'Ö', U'à'}, {U'Ø', U'Þ', U'ø'},   {U'Α', U'Ω', U'α'},
-                                 {U'Ѐ', U'Џ', U'ѐ'}, {U'А', U'Я', U'а'}, {U'Ａ', U'Ｚ', U'ａ'}};
+constexpr ShiftedCapitals SHIFTED[] = {
+    {U'A', U'Z', 32},           {U'\u00C0', U'\u00D6', 32}, {U'\u00D8', U'\u00DE', 32}, {U'\u0386', U'\u0386', 38},
+    {U'\u0388', U'\u038A', 37}, {U'\u038C', U'\u038C', 64}, {U'\u038E', U'\u038F', 63}, {U'\u0391', U'\u03A1', 32},
+    {U'\u03A3', U'\u03AB', 32}, {U'\u0400', U'\u040F', 80}, {U'\u0410', U'\u042F', 32}, {U'\u0531', U'\u0556', 48},
+    {U'\uFF21', U'\uFF3A', 32}};
+
+// Runs in which capital and small letter take turns, the capital at the start of each pair.
+struct PairedCapitals {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr PairedCapitals PAIRED[] = {
+    {U'\u0100', U'\u012F'}, {U'\u0132', U'\u0137'}, {U'\u0139', U'\u0148'}, {U'\u014A', U'\u0177'},
+    {U'\u0179', U'\u017E'}, {U'\u01CD', U'\u01DC'}, {U'\u01DE', U'\u01EF'}, {U'\u01F8', U'\u021F'},
+    {U'\u0222', U'\u0233'}, {U'\u0246', U'\u024F'}, {U'\u0460', U'\u0481'}, {U'\u048A', U'\u04BF'},
+    {U'\u04C1', U'\u04CE'}, {U'\u04D0', U'\u052F'}, {U'\u1E00', U'\u1E95'}, {U'\u1EA0', U'\u1EFF'}};
 
 }  // namespace
 
@@ -31,9 +46,15 @@ std::string StringHelper::ToLowerAndRemove(std::string_view src, std::u32string_
 }
 
 char32_t StringHelper::ToLower(char32_t character) {
-    for (const Capitals& run : CAPITALS) {
-        if (character >= run.first && character <= run.last) return character - run.first + run.firstSmall;
+    for (const ShiftedCapitals& run : SHIFTED) {
+        if (character >= run.first && character <= run.last) return character + run.offset;
     }
+    for (const PairedCapitals& run : PAIRED) {
+        const bool isCapital = (character - run.first) % 2 == 0;
+        if (character >= run.first && character <= run.last) return isCapital ? character + 1 : character;
+    }
+    if (character == U'\u0130') return U'i';
+    if (character == U'\u0178') return U'\u00FF';
     return character;
 }
 

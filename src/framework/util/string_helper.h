@@ -15,7 +15,7 @@ struct StringHelper {
     }
 
     static std::string Append(std::string_view first, std::string_view second);
-    // `src` without the characters of `removeChars`, and with its Latin, Greek and Cyrillic capitals lowered.
+    // `src` without the characters of `removeChars`, and with its Latin, Greek, Cyrillic and Armenian capitals lowered.
     static std::string ToLowerAndRemove(std::string_view src, std::u32string_view removeChars);
     // One character of the above.
     static char32_t ToLower(char32_t character);
