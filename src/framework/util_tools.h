@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/bytes.h"
 #include "engine/base/maths.h"
 
@@ -22,6 +24,14 @@ struct UtilTools {
 
     static void WriteQuaternion(const engine::Quat& rotation, engine::BinaryWriter& writer) {
         for (const float number : {rotation.x, rotation.y, rotation.z, rotation.w}) writer.WriteSingle(number);
+    }
+
+    // A list of items that write themselves: the count, 0 when there is no list at all, then each item.
+    template <class Item>
+    static void WriteLst(const std::vector<Item>* lst, engine::BinaryWriter& writer) {
+        writer.WriteCount(lst ? lst->size() : 0);
+        if (!lst) return;
+        for (const Item& item : *lst) item.Write(writer);
     }
 };
 

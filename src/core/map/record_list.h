@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "framework/util_tools.h"
 
 namespace game {
 
@@ -28,8 +29,7 @@ std::vector<Record> LoadLst(engine::BinaryReader& reader, size_t smallestSize) {
 
 template <IWriter Record>
 void WriteLst(const std::vector<Record>& list, engine::BinaryWriter& writer) {
-    writer.WriteCount(list.size());
-    for (const Record& record : list) record.Write(writer);
+    framework::UtilTools::WriteLst(&list, writer);
 }
 
 }  // namespace game
