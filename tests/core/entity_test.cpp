@@ -9,6 +9,7 @@
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,28 @@ TEST_F(EntityTest, ACharacterArrivesPosedTexturedAndArmedAndItsCallbacksRunOnce)
     figure->OnResourceLoaded(view);
     EXPECT_THAT(calls, ElementsAre(1, 2));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(EntityTest, WithoutAViewACharacterKeepsItsOwnBooks) {
+    Figure figure;
+    figure.Initialize(FIRST_CHARACTER, FIRST_BLADE);
+    figure.RotateByAngle(90);
+    EXPECT_EQ(figure.LocalRotation(), IDENTITY);
+    EXPECT_LT(glm::distance(figure.Forward(), RIGHT), 1e-5f);
+    EXPECT_FALSE(figure.SetForward(figure.Forward()));
+    EXPECT_EQ(figure.LocalRotation(), IDENTITY);
+
+    // Asking for the state that is playing starts nothing, but the wish is used up all the same.
+    Tick(3);
+    const float started = Time::Now();
+    for (int tick = 0; tick < 2; ++tick) {
+        figure.SetNextAnimState("hack_idle_1");
+        figure.PlayNextAnim(true);
+        EXPECT_EQ(figure.anim.baseLayerStateName, "hack_idle_1");
+        EXPECT_EQ(figure.anim.nextAnimState, "");
+        EXPECT_EQ(figure.anim.startTime, started);
+        Tick();
+    }
 }
 
 TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToTheNextOwner) {

@@ -77,6 +77,28 @@ TEST_F(WorldTest, TheStageHidesTheArenaAndTakesWhatWasSetWhileItLoaded) {
     EXPECT_FALSE(Use<Scene>().Find("SystemRoot"));
 }
 
+TEST_F(WorldTest, OnlyTheArenaStepsItsViewsAndBlinks) {
+    struct CountingView : FigureView {
+        void OnUpdate() override { ++steps; }
+        int steps = 0;
+    };
+    Figure figure;
+    figure.Initialize(FIRST_CHARACTER, FIRST_BLADE);
+    figure.LoadResource<CountingView>();
+    Settle();
+    const auto& view = dynamic_cast<const CountingView&>(*figure.RenderObject());
+    const auto alpha = [] { return World().CreateMapScaleMaterial()->GetColor("_Color").a; };
+    World().StartFadeMapNotice();
+    Tick();
+
+    World().InitSystemScene(SceneRow(STAGE_SCENE));
+    const int steps = view.steps;
+    const float stageAlpha = alpha();
+    Tick(5);
+    EXPECT_EQ(view.steps, steps);
+    EXPECT_EQ(alpha(), stageAlpha);
+}
+
 class CameraTest : public WorldTest {
 protected:
     CameraTest() { Use<Global::State>().camera = &node.Add<FollowCamera>(); }

@@ -117,6 +117,8 @@ public:
     // Moves the strip's inner side to `delta` inside the edge.
     void UpdateMapScaleNoticePos(int index, float delta);
     void HideMapScaleNotice();
+    // The strip blinks while this is set.
+    bool IsMapNoticeFading() const { return _isMapNoticeFading; }
     void StartFadeMapNotice() { _isMapNoticeFading = true; }
     void StopFadeMapNotice();
     // Cuts the ground at `length` along `normal`. What lies beyond falls away.
