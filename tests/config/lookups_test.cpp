@@ -186,6 +186,9 @@ TEST_F(Tables, ThePriceGrowsWithPurchasesAndNeverCollapses) {
     const BigNumber capped = levels.UpdateRealTimeBuyPrice(0, 219);
     EXPECT_GT(capped, lastExact);
     EXPECT_EQ(levels.UpdateRealTimeBuyPrice(0, 100000), capped);
+
+    EXPECT_EQ(levels.GetItem(2), nullptr);
+    EXPECT_THAT(log.Errors(), ElementsAre("get player id failed 2"));
 }
 
 TEST_F(Tables, DrawsByWeightSkipWhatHasNone) {

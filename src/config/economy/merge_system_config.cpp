@@ -23,7 +23,8 @@ const BigNumber& MergeSystemConfigItem::UpdateRealTimeBuyPrice(int buyTime) cons
 
 MergeSystemConfig::MergeSystemConfig()
     : ProgressTable(TablePath(NAME), {.duplicate = "merge system config the item is exists id = {0}",
-                                      .missing = "The merge-system table has no id {0}"}) {}
+                                      // Worded as a miss in the character table, since each merge level is a character.
+                                      .missing = "get player id failed {0}"}) {}
 
 void MergeSystemConfig::UnInitialize() {
     ProgressTable::UnInitialize();
