@@ -211,9 +211,18 @@ TEST_F(EconomyTest, BetweenRunsTheForgeWorksWithoutBuffsWhileTheyRunDown) {
     EXPECT_EQ(Data().ForgeExtraWorkerBuffLevel() + Data().MergeSpeedUpBuffLevel(), 0);
     EXPECT_EQ(Data().MergeSpeedUpBuffValue(), 1);
 
+    // Extra workers come back one at most, however long they have left; the board's buff keeps its level.
+    Data().SetForgeExtraWorkerBuffLevel(2);
+    Data().SetForgeExtraWorkerBuffRemainTime(300);
+    Data().SetMergeSpeedUpBuffLevel(3);
+    Data().SetMergeSpeedUpBuffRemainTime(50);
     ComeBackAfter(-9000);
     EXPECT_EQ(Data().ForgingWeaponRemainTime(), 800);
     EXPECT_EQ(Data().ForgeSpeedUpBuffRemainTime(), 400);
+    EXPECT_EQ(Data().ForgeExtraWorkerBuffLevel(), 1);
+    EXPECT_EQ(Data().ForgeExtraWorkerBuffRemainTime(), 300);
+    EXPECT_EQ(Data().MergeSpeedUpBuffLevel(), 3);
+    EXPECT_EQ(Data().MergeSpeedUpBuffRemainTime(), 50);
 
     ComeBackAfter(400);
     EXPECT_EQ(Data().UnlockedNewWeapon(), blade);
