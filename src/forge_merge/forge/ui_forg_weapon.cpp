@@ -153,7 +153,7 @@ void UIForgWeapon::UpdateForgeProgress() {
     Util::SetText(_txtForgeProgress, READY_IN.Format(Util::FormatTime(CeilToInt(work))));
 }
 
-void UIForgWeapon::OnBuyClicked(int position) {
+void UIForgWeapon::OnUnlockClicked(int position) {
     GameDataManager& data = *Global::GameDataManager();
     data.SetBuyWeaponClicked(true);
     Global::PlayAudio(DefineAudioName::UI_CLICK);

@@ -53,7 +53,9 @@ private:
     void ReadTiers();
     void InitView();
     void RefreshInfos();
-    void OnBuyClicked(int position) override;
+    void OnBuyClicked(int position) override { OnUnlockClicked(position); }
+    // The buy button of the next blade.
+    void OnUnlockClicked(int position);
     void UpdateForgeProgress();
     void OnForgeCompleted(int id, int nextId);
     engine::Routine CoOnWeaponForgeFinished(int id);
@@ -102,6 +104,8 @@ private:
     void OnStartBuff();
     void StartSpeedUp(int level);
     void StartExtraWorkers();
+    // The step of the tutorial that is due now, or GS_NONE.
+    static int CheckGuideState();
     void CheckNextGuide();
     engine::Node* FindGuideTarget() override;
 

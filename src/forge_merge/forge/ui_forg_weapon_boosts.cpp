@@ -128,13 +128,15 @@ void UIForgWeapon::StartExtraWorkers() {
     RemoveEgg();
 }
 
+int UIForgWeapon::CheckGuideState() {
+    if (Global::GameDataManager()->IsInGuideState()) return Step::GS_NONE;
+    if (IsBuyGuideDue()) return Step::GS_WEAPON_BUY;
+    return IsEggGuideDue(EGG_GUIDE_WORK) ? Step::GS_WEAPON_EGG : Step::GS_NONE;
+}
+
 void UIForgWeapon::CheckNextGuide() {
-    if (Global::GameDataManager()->IsInGuideState()) return;
-    if (IsBuyGuideDue()) {
-        StartGuide(Step::GS_WEAPON_BUY, BUY_GUIDE_DELAY);
-    } else if (IsEggGuideDue(EGG_GUIDE_WORK)) {
-        StartGuide(Step::GS_WEAPON_EGG, EGG_GUIDE_DELAY);
-    }
+    const int step = CheckGuideState();
+    if (step != Step::GS_NONE) StartGuide(step, step == Step::GS_WEAPON_BUY ? BUY_GUIDE_DELAY : EGG_GUIDE_DELAY);
 }
 
 Node* UIForgWeapon::FindGuideTarget() {
