@@ -34,8 +34,9 @@ void StageWindow::JumpToIndex(int position) {
 }
 
 void StageWindow::OnShowCellCallback(int index, Node& obj) {
+    if (index < 0 || index >= std::ssize(_cells)) return;
     auto& cell = obj.GetOrAdd<CollectionCell>();
-    _cells.at(index) = &cell;
+    _cells[index] = &cell;
     cell.Listen(Bind(this, [this, index] { OnItemClicked(index); }),
                 Bind(this, [this, index] { OnBuyClicked(index); }));
     DrawCell(index);
