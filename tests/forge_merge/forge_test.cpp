@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
 #include "forge_fixture.h"
+#include "forge_merge/pop_up_info.h"
 
 namespace test {
 namespace {
@@ -96,6 +97,31 @@ TEST_F(ForgeTest, ASelectedBladeBecomesUsableWhenItIsFinished) {
     EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_UNLOCK_POPUP));
     driver.Run("until ui_unlock_popup 0.5\ntap img_bg/btn_use");
     EXPECT_EQ(driver.Text(USE), "In use");
+    EXPECT_FALSE(Data().HaveNewWeaponForged());
+}
+
+// The announcement waits three seconds, and is dropped by a player who has left or is reading another one.
+TEST_F(ForgeTest, AFinishedBladeGoesUnannouncedWhenThePlayerLeavesOrIsReadingAnotherPopUp) {
+    Prepare(2);
+    Open();
+    StartForge();
+    FinishForge();
+    driver.Wait(1.5f);
+    Close();
+    driver.Wait(3);
+    EXPECT_FALSE(Windows::IsShowing(DefineUIName::UI_UNLOCK_POPUP));
+    EXPECT_FALSE(Data().HaveNewWeaponForged());
+
+    Open();
+    StartForge();
+    const PopUpInfo other{Data().CurSkinId(), PopUpInfo::SKIN, ""};
+    Windows::Show(DefineUIName::UI_UNLOCK_POPUP, UIParam::Require("infos", std::vector{other}));
+    driver.Run("until ui_unlock_popup/img_bg/btn_later 1");
+    FinishForge();
+    driver.Wait(3.5f);
+    driver.Run("tap img_bg/btn_later\ngone ui_unlock_popup 1");
+    EXPECT_TRUE(Data().HaveNewWeaponForged());
+    Close();
     EXPECT_FALSE(Data().HaveNewWeaponForged());
 }
 
