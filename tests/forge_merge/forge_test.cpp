@@ -5,6 +5,7 @@
 #include "core/view/entity_render_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text_3d.h"
 #include "forge_fixture.h"
 #include "forge_merge/pop_up_info.h"
 
@@ -126,9 +127,13 @@ TEST_F(ForgeTest, AFinishedBladeGoesUnannouncedWhenThePlayerLeavesOrIsReadingAno
 }
 
 TEST_F(ForgeTest, TheBladeDropsLiesStillAndThenStandsUpAndSpins) {
+    // The stage's floor names the level, but not while a blade is being made.
+    const auto levelSign = [] { return drive::Require("SystemRoot/stage/circle/level").Get<Text3D>()->GetText(); };
     Prepare(1);
     Open();
+    EXPECT_EQ(levelSign(), "1");
     driver.Tap(BUY);
+    EXPECT_EQ(levelSign(), "");
     const std::shared_ptr<ShowWeaponEntity> blade = Stage().weaponEntity;
     const auto reaches = [&](EWeaponState state, float seconds) {
         return driver.WaitFor([&] { return blade->state.curState == state; }, seconds);
@@ -142,6 +147,7 @@ TEST_F(ForgeTest, TheBladeDropsLiesStillAndThenStandsUpAndSpins) {
     driver.Wait(4);
     FinishForge();
     ASSERT_TRUE(reaches(EWeaponState::ForgeComplete, 0.55f));
+    EXPECT_EQ(levelSign(), "2");
     EXPECT_TRUE(Approximately(blade->Position(), UP * blade->fly.targetPos.y));
     EXPECT_EQ(blade->RenderObject()->GetNode().Layer(), DefineLayer::NoCollisionWeapon);
     const Quat before = blade->LocalRotation();
