@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "arena/character/player_entity.h"
 #include "config/arena/item_config.h"
 #include "config/economy/role_merge_config.h"
@@ -25,6 +27,16 @@ bool CanSpeedUp() {
 }
 
 using BoardBoostsTest = BoardTest;
+
+// A wait that the steps meet exactly ends once, and then the clock stands: a board whose draw gave no egg gets no
+// more in that opening.
+TEST(StageEggTest, TheClockEndsAWaitOnceAndThenStands) {
+    StageEgg egg;
+    egg.Restart(0.24f);
+    std::vector<bool> ends;
+    for (int i = 0; i < 6; ++i) ends.push_back(egg.Advance(0.12f));
+    EXPECT_THAT(ends, testing::ElementsAre(false, true, false, false, false, false));
+}
 
 TEST_F(BoardBoostsTest, TheFirstSpeedUpIsFreeAndFullAndLaterOnesClimbByVideo) {
     Open(3, {3});

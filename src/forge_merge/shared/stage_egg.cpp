@@ -61,12 +61,14 @@ void StageEgg::Restart(float wait) {
     Util::SetActive(_btnEgg, false);
     _showEggDelay = 0;
     _showEggTime = wait;
+    _hasEnded = false;
 }
 
 bool StageEgg::Advance(float seconds) {
-    if (_showEggDelay > _showEggTime) return false;
+    if (_hasEnded) return false;
     _showEggDelay += seconds;
-    return _showEggDelay >= _showEggTime;
+    _hasEnded = _showEggDelay >= _showEggTime;
+    return _hasEnded;
 }
 
 }  // namespace game

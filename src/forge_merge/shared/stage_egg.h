@@ -47,6 +47,8 @@ private:
     // The clock, and the length of what it times.
     float _showEggDelay = 0;
     float _showEggTime = 0;
+    // The clock has reached the end, and stands.
+    bool _hasEnded = false;
     float _defaultShowEggCooldown = 0;
     int _watchVideoParam = 0;
 };
