@@ -18,6 +18,7 @@ using testing::HasSubstr;
 constexpr std::string_view TABLE = "data/table.bytes";
 constexpr std::string_view ATLAS = "data/atlas.png";
 constexpr std::string_view POSTER = "data/poster.prefab";
+constexpr std::string_view KIT = "data/kit";
 
 class ResourceTest : public PackedTest {
 protected:
@@ -27,6 +28,10 @@ protected:
         const auto sprite = std::make_shared<Sprite>(texture);
         sprite->SetName("coin");
         packer->Write(ATLAS, {texture, sprite});
+        const auto badge = std::make_shared<Prefab>();
+        badge->Parse(pack::ParseYaml("name: badge", "test"));
+        badge->SetName("badge");
+        packer->Write(KIT, {texture, badge});
         WritePrefab(POSTER, "RawImage: {texture: data/atlas.png}");
         Launch();
     }
@@ -97,6 +102,23 @@ TEST_F(ResourceTest, AnUnknownPathFailsEveryRequestOnce) {
     }
     EXPECT_THAT(errors, ElementsAre(-1, -1, -1));
     EXPECT_TRUE(log.Contains("get item failed "));
+}
+
+TEST_F(ResourceTest, ANamedPrefabOfABundleBecomesItsUser) {
+    ResourceInfo& info = Load(KIT);
+    EXPECT_EQ(info.Instantiate(), nullptr);
+    EXPECT_EQ(info.Instantiate("nothing"), nullptr);
+    EXPECT_EQ(info.RefCount(), 1);
+
+    Node* badge = info.Instantiate("badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->Name(), "badge");
+    EXPECT_EQ(info.RefCount(), 0);
+    RunFor(6);
+    EXPECT_TRUE(IsLoaded(KIT));
+    badge->Destroy();
+    RunFor(5.1f);
+    EXPECT_FALSE(IsLoaded(KIT));
 }
 
 TEST_F(ResourceTest, AFileInTheDataFolderComesFirstAndADamagedOneArrivesEmpty) {

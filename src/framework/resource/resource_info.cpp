@@ -81,7 +81,7 @@ Node* ResourceInfo::InstantiateNotRelease(Node* parent) const {
     return prefab ? &prefab->Instantiate(parent) : nullptr;
 }
 
-Node* ResourceInfo::InstantiateNamed(std::string_view objName) {
+Node* ResourceInfo::Instantiate(std::string_view objName) {
     const Prefab* prefab = AsPrefab(FindAsset(objName));
     Node* instance = prefab ? &prefab->Instantiate() : nullptr;
     AddUserAndRelease(instance);

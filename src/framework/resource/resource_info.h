@@ -80,7 +80,7 @@ public:
     engine::Node* Instantiate(const ResourceUser& user = {}, engine::Node* parent = nullptr);
     engine::Node* InstantiateNotRelease(engine::Node* parent = nullptr) const;
     // An instance of the named prefab, to which the reference passes; or null, and the reference stays counted.
-    engine::Node* InstantiateNamed(std::string_view objName);
+    engine::Node* Instantiate(std::string_view objName);
 
     // The main or the named asset, and the reference passes to `user`; or null, and the reference stays counted.
     template <class T>

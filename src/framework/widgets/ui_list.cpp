@@ -116,7 +116,7 @@ Node& UIList::GetFreeCell() {
 }
 
 void UIList::JumpToIndex(int index) {
-    const int line = index < _cellCount ? std::max(index, 0) / count : (_cellCount + count - 1) / count;
+    const int line = std::clamp(index, 0, _cellCount) / count;
     JumpTo(CellSize()[IsHorizontal() ? 0 : 1] * static_cast<float>(line));
 }
 

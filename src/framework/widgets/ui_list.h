@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     void JumpToHead() { JumpTo(0); }
     // Brings the item's row or column to the front edge, as far as the list's end allows.
     void JumpToIndex(int index);
-    void JumpToRear() { JumpToIndex(_cellCount); }
+    void JumpToRear() { JumpTo(std::numeric_limits<float>::max()); }
 
     void Describe(engine::Fields& fields) override;
 

@@ -12,11 +12,11 @@ namespace framework {
 using namespace engine;
 using namespace resource;
 
+// The clips come last, so a window plays them from OnShow on.
 void UIBaseWindow::Awake() {
-    // Looked up first, so that AwakeImpl can already play a clip.
-    _animation = GetNode().Get<ClipPlayer>();
     AwakeImpl();
     InitStaticLanguage();
+    _animation = GetNode().Get<ClipPlayer>();
 }
 
 void UIBaseWindow::Start() {
