@@ -9,6 +9,7 @@
 #include "config/cast/weapon_config.h"
 #include "config/known_row.h"
 #include "engine/physics/collider.h"
+#include "support/sound_recorder.h"
 
 namespace test {
 
@@ -181,6 +182,32 @@ TEST_F(CharacterTest, TheRingShowsWhileTwoBladesCouldMeet) {
     Self().SetPlayerInput(false, {});
     driver.Tick(2);
     EXPECT_FALSE(view.Find("attackNotice")->IsActiveSelf());
+}
+
+TEST_F(CharacterTest, AFlickWaitsForAStance) {
+    PlayerEntity& self = Self();
+    Place(Rival(), IN_REACH, -FORWARD);
+    Rival().SetPlayerInput(true, {});
+    Attack(self);
+    self.ExplosionBy(Rival());
+    WaitForState(self, EPlayerState::Dropped);
+    self.SetNextState(EPlayerState::Flick);
+    driver.Tick();
+    EXPECT_EQ(StateOf(self), EPlayerState::Dropped);
+    EXPECT_TRUE(self.state.nextState == EPlayerState::Flick);
+    // Once it has landed, the controls take over and the bounce is forgotten.
+    WaitForState(self, EPlayerState::Attack);
+    driver.Tick(5);
+    EXPECT_EQ(StateOf(self), EPlayerState::Attack);
+}
+
+TEST_F(CharacterTest, AWhirlSoundsEveryPointSixSeconds) {
+    const SoundRecorder& sounds = SoundRecorder::Install();
+    GiveBuff(Self(), WHIRLWIND);
+    driver.Tick();
+    ASSERT_EQ(StateOf(Self()), EPlayerState::WhirlwindState);
+    driver.Wait(1.25f);
+    EXPECT_EQ(sounds.Count("2"), 3);
 }
 
 }  // namespace test
