@@ -101,5 +101,18 @@ TEST_F(BattleOrdersTest, AStragglerHoldsAWalkBackForTenSeconds) {
     EXPECT_EQ(arrivals, 2);
 }
 
+// Those who have arrived stand in the way of the rest, who stop where they touch them.
+TEST_F(BattleOrdersTest, AMemberWhoReachesTheCrowdAtTheFlagHasArrived) {
+    AddMission(1);
+    Open(12);
+    constexpr float FLAG = 40;
+    bool hasArrived = false;
+    Battle().SetFlagPos({0, 0, FLAG}, {0, 0, FLAG}, [&] { hasArrived = true; });
+    Await([&] { return hasArrived; }, 6);
+    Await([] { return Matches(Each(State::Idle))(TeamStates()); }, 3);
+    const auto rearmost = std::ranges::min(Team(), {}, [](const auto& member) { return member->Position().z; });
+    EXPECT_LT(rearmost->Position().z, FLAG - rearmost->Radius()) << "it did not get near the flag itself";
+}
+
 }  // namespace
 }  // namespace test
