@@ -180,6 +180,9 @@ void BattleEntity::PauseBattle() {
 }
 
 void BattleEntity::ResumeBattle() {
+    // A pause taken from the skill choice goes back to the choice. The controls would stand behind it, and stay up with
+    // the last mission's counter while the team walks on; the next mission brings them back.
+    if (Windows::IsShowing(DefineUIName::UI_RPG_GETSKILL)) return;
     Windows::Show(DefineUIName::UI_BATTLE_MAIN, MissionCounter());
 }
 

@@ -170,6 +170,22 @@ TEST_F(SkillChoiceTest, AVideoThatEndsAfterTheChoiceGivesNothingMore) {
     EXPECT_THAT(Owned(), SizeIs(1));
 }
 
+TEST_F(SkillChoiceTest, APauseFromTheChoiceComesBackToItWithoutTheControls) {
+    Start({TEAM_ATTACK});
+    Offer();
+    driver.Run("tap ui_rpg_getskill/**/btn_pause\ntap btn_continue\nwait 0.5");
+    EXPECT_TRUE(Windows::IsShowing(Name::UI_RPG_GETSKILL));
+    EXPECT_FALSE(Windows::IsShowing(Name::UI_BATTLE_MAIN));
+
+    driver.Tap(LEFT);
+    driver.Run("gone ui_rpg_getskill 1");
+    EXPECT_FALSE(Windows::IsShowing(Name::UI_BATTLE_MAIN));
+    // The next mission brings them back, with its own counter.
+    driver.Until("btn_attack", 20);
+    EXPECT_EQ(Battle().Runtime().curMission, 1);
+    EXPECT_EQ(driver.Text("ui_battle_main/**/txt_cur_mission"), "Mission 2/3");
+}
+
 TEST_F(SkillChoiceTest, AChoiceThatClosesThePauseWindowEndsThePause) {
     Start({TEAM_ATTACK});
     Offer();
