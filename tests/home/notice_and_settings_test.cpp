@@ -84,7 +84,11 @@ TEST_F(SettingsTest, OnlySomeStoresAllowTheContactLine) {
         Global::SDKManager()->InitSdks(&channel, 0, "", [&] { isReady = true; });
         ASSERT_TRUE(driver.WaitFor([&] { return isReady; }, 5));
         Open();
-        EXPECT_EQ(drive::TextOf(drive::Require("Bottom_BG/Text")) != "", isShown) << mark;
+        const engine::Node* line = drive::FindVisible("Bottom_BG/Text");
+        EXPECT_EQ(line != nullptr, isShown) << mark;
+        if (line) {
+            EXPECT_NE(drive::TextOf(*line), "") << mark;
+        }
         driver.Stop();
     }
 }

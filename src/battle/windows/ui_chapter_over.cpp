@@ -142,11 +142,13 @@ void UIChapterOver::ShowWinTexts(const ChapterConfigItem* next) {
     Util::SetText(_panelWin, "txt_nation", nation);
     Util::SetText(_panelWin, "txt_building", place);
     Util::SetText(_txtLoseDesc, "");
+    Util::SetActive(_txtLoseDesc, false);
 }
 
 void UIChapterOver::ShowLoseTexts() {
     Util::SetText(_panelLose, "txt_missions", PROGRESS.Format(_curMission, _totalMission));
     Util::SetText(_txtLoseDesc, Random::Pick(DEFEAT_REMARKS).Get());
+    Util::SetActive(_txtLoseDesc, true);
 }
 
 void UIChapterOver::ShowBuildings(const ChapterConfigItem& chapter, const ChapterConfigItem* next) {

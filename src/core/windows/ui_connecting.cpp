@@ -28,6 +28,7 @@ void UIConnecting::AwakeImpl() {
 void UIConnecting::InitStaticLanguage() {
     NET_ERROR.ShowAt(_wndNetError, "img_dlg/txt_netError");
     Util::SetText(_wndNetError, "txt_netErrorTips", "");
+    Util::SetActive(Util::FindChild(_wndNetError, "txt_netErrorTips"), false);
     TIME_ERROR.ShowAt(_wndTimeError, "img_dlg/txt_timeError");
     NICE_TRY.ShowAt(_wndTimeError, "txt_jizhi");
 }

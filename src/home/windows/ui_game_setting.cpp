@@ -66,7 +66,10 @@ void UIGameSetting::AwakeImpl() {
     OnClick("root_panel/btn_back", OnBackClicked);
     OnClick("root_panel/middle_panel/btn_ads", PlayClick);
     OnClick("root_panel/middle_panel/btn_iap", PlayClick);
-    Util::SetText(this, "root_panel/Bottom_BG/Text", Global::SDKManager()->ShowContactInfo() ? CONTACT.Get() : "");
+    // Without a contact line, its strip would stand empty under the panel.
+    const bool hasContact = Global::SDKManager()->ShowContactInfo();
+    Util::SetActive(Child("root_panel/Bottom_BG"), hasContact);
+    Util::SetText(this, "root_panel/Bottom_BG/Text", hasContact ? CONTACT.Get() : "");
 }
 
 void UIGameSetting::InitStaticLanguage() {
