@@ -253,8 +253,8 @@ const auto NAME = [](const testing::TestParamInfo<Screen>& info) { return Descri
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowTest, testing::Values(Screen{"en", 540, 960}, Screen{"zh", 540, 960}),
                          NAME);
-// The tall and the wide screen, for pictures: --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Shapes, EveryWindowTest,
+// The tall and the wide screen, in the release build.
+INSTANTIATE_TEST_SUITE_P(LongShapes, EveryWindowTest,
                          testing::Values(Screen{"en", 540, 1170}, Screen{"zh", 540, 1170}, Screen{"en", 720, 960},
                                          Screen{"zh", 720, 960}),
                          NAME);
