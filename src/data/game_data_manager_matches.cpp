@@ -54,10 +54,10 @@ void GameDataManager::AddMatchTime(float time, bool win) {
     if (_dataInfo) {
         Report(Event::PLAYER_GAME_TIME, WholePart(_dataInfo->totalMatchTime));
         IncreaseGachaMatchCount(time);
-        const int counted = ++_dataInfo->matchCount;
+        const int counted = CountUp(_dataInfo->matchCount);
         _dataInfo->totalMatchTime += time;
         for (const LongMatch& rule : LONG_MATCHES) {
-            if (counted == rule.matchCount && time > rule.seconds) ++_dataInfo->matchCount;
+            if (counted == rule.matchCount && time > rule.seconds) CountUp(_dataInfo->matchCount);
         }
         _dataInfo->SaveData();
     }
