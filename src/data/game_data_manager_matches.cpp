@@ -39,7 +39,8 @@ std::vector<RobotInfo> TakeRobots(auto&& entries, int& wanted, int rungs, int en
     std::vector<RobotInfo> moves;
     for (RobotInfo& entry : entries) {
         if (wanted < 1) break;
-        if (up ? entry.id >= end : entry.id <= end) continue;
+        // A damaged save may hold a count below zero, which has no robots to give.
+        if (entry.count < 1 || (up ? entry.id >= end : entry.id <= end)) continue;
         const int count = std::min(entry.count, wanted);
         entry.count -= count;
         wanted -= count;
@@ -151,7 +152,7 @@ void GameDataManager::ModifyRobotId(bool win, int modifyCount) {
         if (entry == robots.end()) {
             robots.push_back(move);
         } else {
-            entry->count += move.count;
+            CountUp(entry->count, move.count);
         }
     }
 }
