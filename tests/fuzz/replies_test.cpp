@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <mutex>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/net/json.h"
@@ -12,6 +13,7 @@
 #include "platform/analytics/counter_store.h"
 #include "platform/clock/ntp_mgr.h"
 #include "platform/clock/ntp_synchronizer.h"
+#include "platform/real_name/anti_addiction_sdk.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -183,6 +185,56 @@ TEST_F(NetworkClockFuzz, AnyCloudTimeReplyGivesATimeOrIsRefused) {
         [&](ByteView input) {
             cloud.Reply("/v1/now", std::string(AsText(input)));
             return Synchronize();
+        },
+        fuzz::JsonTokens());
+}
+
+// The real-name service: the status of a player, then for a minor the service's time and whether today is a holiday.
+// Every path gets the same reply, so a seed can hold the fields of all of them.
+class RealNameFuzz : public EngineTest {
+protected:
+    RealNameFuzz() {
+        Setting::Override("realNameUrl", server.Url());
+        Setting::Override("playTimeUrl", server.Url());
+        Setting::Override("realNameGameId", "7");
+        Setting::Override("realNameGameSecret", "secret");
+        Sdk().Init();
+    }
+
+    static sdk::AntiAddictionSDK& Sdk() { return *sdk::AntiAddictionSDK::Instance(); }
+
+    // Until every request has been answered and its answer heard.
+    void Settle() {
+        for (int ticksLeft = 20000; ticksLeft > 0; --ticksLeft) {
+            Tick();
+            if (!Use<Network>().IsBusy()) return Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        ADD_FAILURE() << "the service's replies were never heard";
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(RealNameFuzz, AnyReplyOfTheServiceEndsTheCheckOneWayOrAnother) {
+    const std::vector<Bytes> seeds = {
+        BytesOf(R"({"obj":{"authed":true,"age":12,"forced":false,"is_legal":true},"time":"1772445600000"})"),
+        BytesOf(R"({"obj":{"authed":true,"age":30},"time":1772445600000})"),
+        BytesOf(R"({"obj":{"authed":false}})"),
+    };
+    fuzz::Survive(
+        "real_name", seeds,
+        [&](ByteView input) {
+            for (const char* path : {"/larch/notoken/realname/auth/status", "/larch/notoken/realname/holiday/check",
+                                     "/vorda-sdk/api/v1/time"}) {
+                server.Reply(path, std::string(AsText(input)));
+            }
+            std::optional<sdk::StateCode> verdict;
+            Sdk().SendRealnameInfo("player", [&](sdk::StateCode code) { verdict = code; });
+            Settle();
+            EXPECT_TRUE(verdict.has_value());
+            // A reply that is read may still refuse the player; only one that cannot be read counts as refused here.
+            return verdict && verdict != sdk::StateCode::Jsonerror;
         },
         fuzz::JsonTokens());
 }
