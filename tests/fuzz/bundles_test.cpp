@@ -4,8 +4,10 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/base/files.h"
+#include "engine/net/json.h"
 #include "engine/scene/node.h"
 #include "framework/resource/resource_item.h"
+#include "framework/settings/local_storage.h"
 #include "framework/settings/setting.h"
 #include "framework/util.h"
 #include "fuzz/mutator.h"
@@ -105,6 +107,51 @@ TEST_F(BundlesFuzz, TheBuildSettingsReadAnyBytesOrRefuseThem) {
         }
         return true;
     });
+}
+
+// The addresses of the outside services are JSON in a bundle of their own, read once for each run.
+TEST_F(BundlesFuzz, TheServiceSettingsReadAnyTextOrAreLeftEmpty) {
+    const Bytes shipped = Packed(Setting::SERVICES_ASSET);
+    settings.contentFolder = folder.Path();
+    fuzz::Survive(
+        "services", {shipped},
+        [&](ByteView input) {
+            const Bytes text(input.begin(), input.end());
+            const auto file = Bundle::Encode(Setting::SERVICES_ASSET, {std::make_shared<DataAsset>(text)});
+            EXPECT_TRUE(WriteFile(JoinPath(folder.Path(), Bundle::FileName(Setting::SERVICES_ASSET)), file.bytes));
+            Restart();
+            for (const char* key : {"remoteConfigUrl", "sntpHost", "sntpPort", "realNameUrl"}) {
+                Setting::ServiceValue(key);
+            }
+            try {
+                return ParseJson(AsText(input)).IsMap();
+            } catch (const FormatError&) {
+                return false;
+            }
+        },
+        fuzz::JsonTokens());
+}
+
+// Test scenes keep records as JSON in a buffer of fixed size.
+TEST_F(BundlesFuzz, ALocalRecordReadsAnyBytesOrRefusesThem) {
+    LocalStorage::Initialize(Bytes{1, 2, 3});
+    SettingConfig config;
+    config.version = "1.2.3";
+    const Bytes small = LocalStorage::SaveData(config);
+    // One that nearly fills the buffer, so that a few more bytes overflow it.
+    config.version = std::string(LocalStorage::DEFAULT_BUFFER_SIZE - small.size(), 'v');
+    // It once escaped as an error of another kind.
+    EXPECT_THROW(LocalStorage::ReadData<SettingConfig>(Bytes(LocalStorage::DEFAULT_BUFFER_SIZE + 1, ' ')), FormatError);
+    fuzz::Survive(
+        "local_record", {small, LocalStorage::SaveData(config)},
+        [](ByteView input) {
+            try {
+                return LocalStorage::ReadData<SettingConfig>(input).has_value();
+            } catch (const FormatError&) {
+                return false;
+            }
+        },
+        fuzz::JsonTokens());
 }
 
 }  // namespace

@@ -109,6 +109,32 @@ TEST_F(RecordsFuzz, EachRecordReadsAnyBytesOrRefusesThem) {
     for (size_t i = 0; i < std::size(readers); ++i) fuzz::Survive(readers[i].first, {records[i]}, readers[i].second);
 }
 
+// An amount of gold is stored as text, and shown, added to and multiplied as it is read.
+TEST_F(RecordsFuzz, AnAmountOfAnySizeReadsAndShows) {
+    const std::vector<Bytes> seeds = {{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6'},
+                                      {'-', '0', '.', '0', '0', '0', '5'},
+                                      Bytes(1, '9'),
+                                      Bytes(700, '9'),
+                                      {'1', '2', '.', '3', '4', '0', '0', '9', '9', '9', '9', '9'}};
+    fuzz::Survive("amount", seeds,
+                  [](ByteView input) {
+                      const BigNumber amount(AsText(input));
+                      for (const bool chinese : {false, true}) {
+                          BigNumber::SetIsChinese(chinese);
+                          amount.ShowString(2);
+                          amount.Per();
+                      }
+                      BigNumber::SetIsChinese(false);
+                      EXPECT_EQ(BigNumber(amount.ToString()), amount);
+                      const BigNumber sum = amount + amount;
+                      EXPECT_EQ(sum - amount, amount);
+                      (void)(amount * BigNumber("1.5"));
+                      (void)BigNumber::Division(sum, BigNumber(3), 2);
+                      return !amount.IsZero() || AsText(input).find_first_not_of("-+0.") == std::string_view::npos;
+                  },
+                  {"0", "9", ".", "-", "+", "e5", " ", "99999999999999999999", "\xe4\xb8\x87"});
+}
+
 // The whole load from the preferences: one record damaged, the others as they were saved. An input is the index of
 // the record in its first byte and the record's bytes after that.
 TEST_F(RecordsFuzz, TheGameLoadsAndPlaysWhateverARecordHolds) {
