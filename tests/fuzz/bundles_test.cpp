@@ -25,13 +25,14 @@ class BundlesFuzz : public test::EngineTest {
 protected:
     static const std::string& Content() { return Engine::Current().Settings().contentFolder; }
 
-    // The smallest bundle of each folder of the packed content, which gives one of each kind.
+    // The smallest bundle of each folder of the packed content, which gives one of each kind, and the settings and
+    // canvases at the top of it.
     static std::vector<Bytes> SmallestBundles() {
         std::map<std::string, std::filesystem::path> smallest;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Content())) {
             const auto& path = entry.path();
             if (path.extension() != ".bundle" || entry.file_size() > LARGEST_SEED) continue;
-            const std::string folder = path.parent_path().string();
+            const std::string folder = path.parent_path() == Content() ? path.string() : path.parent_path().string();
             const auto found = smallest.find(folder);
             if (found == smallest.end() || entry.file_size() < std::filesystem::file_size(found->second) ||
                 (entry.file_size() == std::filesystem::file_size(found->second) && path < found->second)) {
