@@ -61,33 +61,66 @@ bool Initialize(IBaseConfig& table, ByteView input) {
     return true;
 }
 
+// A table keeps the rows of every file that it has read, so that pointers to them stay good, and thousands of
+// readings would fill the memory. So the tables are made anew, with their shipped rows, every so often.
+class FreshTables {
+public:
+    explicit FreshTables(const ConfigTables& live) {
+        for (const auto& table : live.Configs())
+            _shipped.push_back(LoadBuiltIn<DataAsset>(table->ConfigPath())->Data());
+        Renew();
+    }
+
+    // The table at that place in ConfigTables::Configs.
+    IBaseConfig& Table(size_t index) {
+        if (++_reads % READS_BEFORE_RENEWAL == 0) Renew();
+        return *_tables->Configs().at(index);
+    }
+
+private:
+    static constexpr int READS_BEFORE_RENEWAL = 128;
+
+    void Renew() {
+        _tables = std::make_unique<ConfigTables>();
+        for (size_t i = 0; i < _shipped.size(); ++i) EXPECT_TRUE(Initialize(*_tables->Configs()[i], _shipped[i]));
+    }
+
+    std::vector<Bytes> _shipped;
+    std::unique_ptr<ConfigTables> _tables;
+    int _reads = 0;
+};
+
 TEST_F(TablesFuzz, EveryTableReadsAnyFileOrKeepsItsRows) {
-    for (const auto& table : Tables().Configs()) {
-        const Bytes shipped = Packed(table->ConfigPath());
-        fuzz::Survive("table_" + NameOf(*table), {shipped}, [&](ByteView input) { return Initialize(*table, input); });
-        ASSERT_TRUE(Initialize(*table, shipped));
+    FreshTables tables(Tables());
+    for (size_t i = 0; i < Tables().Configs().size(); ++i) {
+        const IBaseConfig& table = *Tables().Configs()[i];
+        fuzz::Survive("table_" + NameOf(table), {Packed(table.ConfigPath())},
+                      [&](ByteView input) { return Initialize(tables.Table(i), input); });
     }
 }
 
 // A download that parses is cached; one that does not leaves the cache to be read instead, which may be damaged too.
 TEST_F(TablesFuzz, TheRemoteTablesSurviveAnyDownloadAndAnyCache) {
     const std::string version = "fuzz";
-    for (IBaseConfig* table :
-         std::initializer_list<IBaseConfig*>{&Tables().GlobalConfig(), &Tables().AbTestConfig(),
-                                             &Tables().ChannelConfig(), &Tables().SensitiveConfig()}) {
-        const Bytes shipped = Packed(table->ConfigPath());
-        const std::string path = table->ConfigPath();
+    FreshTables tables(Tables());
+    const auto& live = Tables().Configs();
+    for (const IBaseConfig* remote :
+         std::initializer_list<const IBaseConfig*>{&Tables().GlobalConfig(), &Tables().AbTestConfig(),
+                                                   &Tables().ChannelConfig(), &Tables().SensitiveConfig()}) {
+        const auto index =
+            static_cast<size_t>(std::ranges::find(live, remote, &std::unique_ptr<IBaseConfig>::get) - live.begin());
+        const std::string path = remote->ConfigPath();
         const std::string cache =
             JoinPath(JoinPath(Engine::Current().Settings().dataFolder, version), path.substr(path.rfind('/') + 1));
-        fuzz::Survive("remote_" + NameOf(*table), {shipped}, [&](ByteView input) {
-            ConfigManager::OnRequestCompleted(true, input, *table, version);
+        fuzz::Survive("remote_" + NameOf(*remote), {Packed(path)}, [&](ByteView input) {
+            IBaseConfig& table = tables.Table(index);
+            ConfigManager::OnRequestCompleted(true, input, table, version);
             const std::optional<Bytes> cached = ReadFile(cache);
             const bool isCached = cached && std::ranges::equal(*cached, input);
             EXPECT_TRUE(WriteFile(cache, input));
-            ConfigManager::OnRequestCompleted(false, {}, *table, version);
+            ConfigManager::OnRequestCompleted(false, {}, table, version);
             return isCached;
         });
-        ASSERT_TRUE(Initialize(*table, shipped));
     }
 }
 
