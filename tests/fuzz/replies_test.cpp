@@ -115,7 +115,7 @@ void ExpectCountersToSurvive(std::string_view name, const std::string& folder) {
             // What it wrote, it reads.
             Store again;
             again.Load();
-            EXPECT_TRUE(again.LoadFinish());
+            if (!again.LoadFinish()) throw std::runtime_error("the counters cannot read the file that they wrote");
             return true;
         },
         fuzz::JsonTokens());
