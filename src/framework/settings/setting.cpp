@@ -43,6 +43,7 @@ Value& EditServices() {
         const auto asset = LoadBuiltIn<DataAsset>(Setting::SERVICES_ASSET);
         try {
             services = asset ? ParseJson(AsText(asset->Data())) : Value();
+            if (!services->IsNull() && !services->IsMap()) throw FormatError("they are not an object");
         } catch (const FormatError& error) {
             // Then every service is off, as when the settings are missing.
             LogError("the service settings cannot be read: {}", error.what());
