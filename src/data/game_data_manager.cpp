@@ -6,6 +6,7 @@
 #include "config/global_row.h"
 #include "core/global.h"
 #include "data/game_data_info.h"
+#include "data/id_lists.h"
 #include "data/neighbours.h"
 #include "framework/device/device_manager.h"
 
@@ -88,7 +89,7 @@ int GameDataManager::LoginTimes() const {
 }
 
 void GameDataManager::FinishLogin() {
-    if (_dataInfo) ++_dataInfo->loginTimes;
+    if (_dataInfo) CountUp(_dataInfo->loginTimes);
 }
 
 float GameDataManager::MusicVolume() const {

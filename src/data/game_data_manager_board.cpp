@@ -98,7 +98,7 @@ int GameDataManager::DailyWatchVideoTime() const {
 
 void GameDataManager::IncreaseWatchVideoTime() {
     if (!_dataInfo) return;
-    ++_dataInfo->v3_dailyWatchVideoTime;
+    CountUp(_dataInfo->v3_dailyWatchVideoTime);
     _dataInfo->SaveDataV3();
 }
 
@@ -108,7 +108,7 @@ int GameDataManager::DailyShowMergeEggTime() const {
 
 void GameDataManager::IncreaseShowMergeEggTime() {
     if (!_dataInfo) return;
-    ++_dataInfo->v5_mergeEggShowCount;
+    CountUp(_dataInfo->v5_mergeEggShowCount);
     _dataInfo->SaveDataV5();
 }
 
@@ -118,7 +118,7 @@ int GameDataManager::ExtraGoldCount() const {
 
 void GameDataManager::IncreaseExtraGoldCount() {
     if (!_dataInfo) return;
-    ++_dataInfo->v7_extraGoldCount;
+    CountUp(_dataInfo->v7_extraGoldCount);
     _dataInfo->SaveDataV7();
 }
 

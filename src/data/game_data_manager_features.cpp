@@ -42,14 +42,14 @@ void GameDataManager::AddAchievement(AchievementType achievementType, int id) {
 
 void GameDataManager::ModifyAchievementData(int star, bool eatChicken, int killEnemy) {
     if (!_dataInfo) return;
-    ++_dataInfo->v8_starCounts[star];
-    _dataInfo->v8_totalKillEnemy += killEnemy;
+    CountUp(_dataInfo->v8_starCounts[star]);
+    CountUp(_dataInfo->v8_totalKillEnemy, std::max(killEnemy, 0));
     _dataInfo->v8_singleMaxKillEnemy = std::max(_dataInfo->v8_singleMaxKillEnemy, killEnemy);
-    if (eatChicken) ++_dataInfo->v8_totalEatChickenCount;
+    if (eatChicken) CountUp(_dataInfo->v8_totalEatChickenCount);
 }
 
 void GameDataManager::IncreaseTotalWatchAdCount() {
-    if (_dataInfo) ++_dataInfo->v8_totalWatchAdCount;
+    if (_dataInfo) CountUp(_dataInfo->v8_totalWatchAdCount);
 }
 
 int GameDataManager::GetSpecialStarCount(int star) const {
@@ -83,7 +83,7 @@ bool GameDataManager::CheckSevendayReward() const {
 
 void GameDataManager::GetSevenDayReward() {
     if (!_dataInfo) return;
-    ++_dataInfo->v7_sevenDayCount;
+    CountUp(_dataInfo->v7_sevenDayCount);
     _dataInfo->v7_sevenDayLastDate = framework::Util::TimeStampToDateTime(Global::ServerTime()).Date();
     _dataInfo->SaveDataV7();
 }

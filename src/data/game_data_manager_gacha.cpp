@@ -74,7 +74,7 @@ void GameDataManager::IncreaseGachaMatchCount(float time) {
     if (!_dataInfo) return;
     ++_gachaPlay.v8_gachaMatchCount;
     _gachaPlay.v8_gachaMatchTime += time;
-    ++_dataInfo->v8_realMatchCount;
+    CountUp(_dataInfo->v8_realMatchCount);
 }
 
 int GameDataManager::DailyGachaTime() const {

@@ -39,7 +39,8 @@ std::vector<RobotInfo> TakeRobots(auto&& entries, int& wanted, int rungs, int en
     std::vector<RobotInfo> moves;
     for (RobotInfo& entry : entries) {
         if (wanted < 1) break;
-        if (up ? entry.id >= end : entry.id <= end) continue;
+        // A damaged save may hold a count below zero, which has no robots to give.
+        if (entry.count < 1 || (up ? entry.id >= end : entry.id <= end)) continue;
         const int count = std::min(entry.count, wanted);
         entry.count -= count;
         wanted -= count;
@@ -54,10 +55,10 @@ void GameDataManager::AddMatchTime(float time, bool win) {
     if (_dataInfo) {
         Report(Event::PLAYER_GAME_TIME, WholePart(_dataInfo->totalMatchTime));
         IncreaseGachaMatchCount(time);
-        const int counted = ++_dataInfo->matchCount;
+        const int counted = CountUp(_dataInfo->matchCount);
         _dataInfo->totalMatchTime += time;
         for (const LongMatch& rule : LONG_MATCHES) {
-            if (counted == rule.matchCount && time > rule.seconds) ++_dataInfo->matchCount;
+            if (counted == rule.matchCount && time > rule.seconds) CountUp(_dataInfo->matchCount);
         }
         _dataInfo->SaveData();
     }
@@ -151,7 +152,7 @@ void GameDataManager::ModifyRobotId(bool win, int modifyCount) {
         if (entry == robots.end()) {
             robots.push_back(move);
         } else {
-            entry->count += move.count;
+            CountUp(entry->count, move.count);
         }
     }
 }

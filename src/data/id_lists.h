@@ -51,4 +51,10 @@ inline int WholePart(double value) {
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Adds to a stored count, which stops at the largest int: a damaged save may hold that already.
+inline int CountUp(int& count, int by = 1) {
+    count = count > std::numeric_limits<int>::max() - by ? std::numeric_limits<int>::max() : count + by;
+    return count;
+}
+
 }  // namespace game::data

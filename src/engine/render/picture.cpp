@@ -28,6 +28,23 @@ bool IsPngOrJpeg(ByteView file) {
     return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8\xFF");
 }
 
+// The decoder makes room for each chunk of a PNG as its length says, before it reads it, so one damaged length would
+// cost gigabytes. Every chunk up to the last must fit in the file.
+bool ChunksFit(ByteView file) {
+    constexpr size_t SIGNATURE_SIZE = 8;
+    constexpr size_t FRAME_SIZE = 12;  // the length, the type and the CRC
+    if (file.size() < SIGNATURE_SIZE) return false;
+    for (size_t at = SIGNATURE_SIZE;;) {
+        if (file.size() - at < FRAME_SIZE) return false;
+        const uint32_t length =
+            static_cast<uint32_t>(file[at]) << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+        if (length > file.size() - at - FRAME_SIZE) return false;
+        const bool isLast = AsText(file.subspan(at + 4, 4)) == "IEND";
+        at += FRAME_SIZE + length;
+        if (isLast) return true;
+    }
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, PixelFormat format)
@@ -42,6 +59,7 @@ Picture::Picture(int width, int height, const Color& fill) : Picture(width, heig
 
 std::optional<Picture> Picture::Decode(ByteView file) {
     if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
+    if (AsText(file).starts_with("\x89PNG") && !ChunksFit(file)) return std::nullopt;
     const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return std::nullopt;

@@ -40,6 +40,7 @@ Bytes LocalStorage::Serialize(const Value& fields) {
 
 Value LocalStorage::Deserialize(ByteView data) {
     auto* storage = FindService<Storage>();
+    if (storage && data.size() > storage->memBuffer.size()) throw FormatError("the record is larger than the buffer");
     return storage ? ParseJson(AsText(storage->Hold(data))) : Value();
 }
 

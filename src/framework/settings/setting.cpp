@@ -41,7 +41,14 @@ Value& EditServices() {
     std::optional<Value>& services = Use<LoadedSettings>().services;
     if (!services) {
         const auto asset = LoadBuiltIn<DataAsset>(Setting::SERVICES_ASSET);
-        services = asset ? ParseJson(AsText(asset->Data())) : Value();
+        try {
+            services = asset ? ParseJson(AsText(asset->Data())) : Value();
+            if (!services->IsNull() && !services->IsMap()) throw FormatError("they are not an object");
+        } catch (const FormatError& error) {
+            // Then every service is off, as when the settings are missing.
+            LogError("the service settings cannot be read: {}", error.what());
+            services = Value();
+        }
     }
     return *services;
 }
@@ -103,8 +110,8 @@ const SettingConfig& Setting::Config() {
 
 std::string Setting::ServiceValue(std::string_view key) {
     const Value* value = EditServices().Find(key);
-    if (!value) LogError("there is no service setting {}", key);
-    return value ? value->AsText() : std::string();
+    if (!value || !value->IsText()) LogError("there is no service setting {}", key);
+    return value && value->IsText() ? value->AsText() : std::string();
 }
 
 void Setting::Override(std::string_view name, std::string_view value) {

@@ -24,9 +24,19 @@ constexpr std::pair<std::string_view, std::optional<std::string> Registration::*
     {"registerSource", &Registration::registerSource},
     {"registerVersion", &Registration::registerVersion}};
 
+// Far beyond what a player could do, and far enough from the end of the type that counting on cannot run over.
+constexpr int64_t MOST_COUNTED = int64_t{1} << 53;
+
+// The counts are kept as 64 bits, and written so, so they are read so too.
+int64_t ReadCount(const Value& count) {
+    const int64_t value = count.AsInt64();
+    if (value < 0 || value > MOST_COUNTED) count.Fail("a count is out of range");
+    return value;
+}
+
 EventCounts ReadCounts(const Value& object) {
     EventCounts counts;
-    for (const auto& [eventId, count] : object.AsMap()) counts[eventId] = count.AsInt();
+    for (const auto& [eventId, count] : object.AsMap()) counts[eventId] = ReadCount(count);
     return counts;
 }
 
@@ -87,7 +97,7 @@ void CounterStore::ReadCounters(const Value& file, std::string_view onlineTimeKe
     rawData.lifeEventCnt = ReadCounts(file.Get("lifeEventCnt", {}));
     rawData.dailyEventCnt = ReadCounts(file.Get("dailyEventCnt", {}));
     rawData.dayOnlineTime = file.Get(onlineTimeKey, 0).AsDouble();
-    rawData.dayLoginTimes = file.Get("dayLoginTimes", 0).AsInt();
+    rawData.dayLoginTimes = ReadCount(file.Get("dayLoginTimes", 0));
     rawData.day = file.Get("day", -1).AsInt();
 }
 
@@ -126,7 +136,7 @@ void AnalysisSdkUserData::RegisterUserInfo(Registration user) {
 
 void AnalysisSdkUserData::Resume(const Value& file) {
     ReadCounters(file, PUBLISHER_ONLINE_TIME);
-    totalLoginTimes = file.Get("totalLoginTimes", 0).AsInt();
+    totalLoginTimes = ReadCount(file.Get("totalLoginTimes", 0));
     uuid = ReadText(file, "uuid").value_or("");
     uuidCreateTime = ReadText(file, "uuidCreateTime").value_or("");
     for (const auto& [key, field] : REGISTRATION_KEYS) registration.*field = ReadText(file, key);
