@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "arena/character/player_entity.h"
+#include "arena/match/match_entity.h"
+#include "arena/match/match_manager.h"
+#include "battle/battle_manager.h"
+#include "battle/character/battle_player_entity.h"
+#include "battle/flow/battle_entity.h"
+#include "config/arena/scene_unlock_config.h"
+#include "config/chapter/chapter_config.h"
+#include "config/config_manager.h"
+#include "config/constants/define_constant.h"
+#include "config/known_row.h"
+#include "data/game_data_info.h"
+#include "drive/arena_bot.h"
+#include "drive/chapter_bot.h"
+#include "drive/paths.h"
+#include "engine/base/files.h"
+#include "journeys/season_player.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+// The whole game as tuned by its tables, played by a simulated player (see docs/tables.md, "Tuning").
+class SeasonTest : public GameTest {
+protected:
+    SeasonTest() {
+        if (std::getenv("ANVIL_SEASON_TRACE")) driver.print = [](std::string_view line) { fmt::print("{}\n", line); };
+    }
+    ~SeasonTest() override { driver.Stop(); }
+
+    // Starts the game on a new profile with that seed.
+    void EnterAfresh(uint64_t seed, const std::function<void(GameDataManager&)>& prepare = {}) {
+        driver.Stop();
+        _profile.emplace();
+        driver.options.profile = _profile->Path();
+        driver.options.seed = seed;
+        if (prepare) {
+            Enter(prepare);
+        } else {
+            Enter();
+        }
+        Data().SetDailyGachaTime(Data().DailyGachaTotal());
+    }
+
+    // From the countdown to the result, with the bot or with nobody at the joystick. Says whether it was a win, and
+    // how long the blade grew.
+    std::pair<bool, float> PlayMatch(int sceneId, bool idle) {
+        driver.Run(fmt::format("arena {}", sceneId));
+        const float start = PlayerEntity::Self()->NormalWeaponLength();
+        EXPECT_EQ(start, STARTING_BLADE);
+        if (idle) {
+            EXPECT_TRUE(driver.WaitFor([] { return Global::MatchManager()->Match()->IsGameOver(); }));
+        } else {
+            EXPECT_TRUE(drive::ArenaBot(driver).Play());
+        }
+        const float longest = PlayerEntity::Self()->analysis.maxWeaponLength;
+        driver.Until("ui_game_over/root/btn_normal_gold", 10);
+        driver.Wait(1);
+        return {drive::FindVisible("ui_game_over/root/panel_win") != nullptr, longest};
+    }
+
+    static constexpr float STARTING_BLADE = 14;
+    static constexpr int LATE_MATCHES = 60;
+    static constexpr int LATE_KINDS = 40;
+    static constexpr int LATE_BLADES = 30;
+    static constexpr int DEFAULT_DAYS = 14;
+
+private:
+    std::optional<engine::TemporaryFolder> _profile;
+};
+
+// The seeds are fixed, so that each of these runs alike every time.
+class LongSeason : public SeasonTest {};
+
+TEST_F(LongSeason, TheFirstDayOpensTheBoardTenKindsAndTheFirstChapterAndBringsNewsEachVisit) {
+    SeasonPlayer player(driver);
+    player.print = driver.print;
+    player.PlayDay();
+    ASSERT_TRUE(player.firstMergeAfterBoard && player.tenKindsAfterBoard);
+    EXPECT_LE(*player.firstMergeAfterBoard, 30);
+    // About twenty minutes.
+    EXPECT_LE(*player.tenKindsAfterBoard, 25 * 60);
+    EXPECT_TRUE(player.chapterWonOnDay.contains(DefineConstant::CHAPTER_START_ID));
+    for (const SeasonPlayer::Visit& visit : player.visits) EXPECT_THAT(visit.news, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(player.videos, 0);
+}
+
+TEST_F(LongSeason, TheBotWinsMostRookieMatchesAndStandingStillWinsNone) {
+    constexpr int MATCHES = 8;
+    int botWins = 0;
+    int idleWins = 0;
+    float longest = 0;
+    for (int seed = 1; seed <= MATCHES; ++seed) {
+        EnterAfresh(seed);
+        const int rookieScene = Global::ConfigManager()->SceneUnlockConfig().GetItem(0)->sceneId;
+        const auto [won, length] = PlayMatch(rookieScene, false);
+        botWins += won;
+        longest = std::max(longest, length);
+        EnterAfresh(seed);
+        idleWins += PlayMatch(rookieScene, true).first;
+    }
+    fmt::print("rookie matches won by the bot: {} of {}, standing still: {}; longest blade {:.1f}\n", botWins, MATCHES,
+               idleWins, longest);
+    EXPECT_GT(botWins, MATCHES / 2);
+    EXPECT_EQ(idleWins, 0);
+    // A good match.
+    EXPECT_GT(longest, 40);
+}
+
+// One who has played for days, in the last arena. The first matches move the robots up the ladder to where wins and
+// losses keep them.
+TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
+    constexpr int WARM_UP = 8;
+    constexpr int MATCHES = 16;
+    EnterAfresh(1, [](GameDataManager& data) {
+        data.DataInfo()->matchCount = LATE_MATCHES;
+        drive::ChapterBot::RaiseTeam(LATE_KINDS, LATE_BLADES);
+    });
+    const auto& cards = Global::ConfigManager()->SceneUnlockConfig();
+    const int lastScene = cards.GetItem(cards.GetTotalCnt() - 2)->sceneId;
+    int wins = 0;
+    for (int match = 0; match < WARM_UP + MATCHES; ++match) {
+        const bool won = PlayMatch(lastScene, false).first;
+        if (match >= WARM_UP) wins += won;
+        driver.Run("tap ui_game_over/root/btn_normal_gold\nuntil ui_game_start 10\nwait 5");
+    }
+    fmt::print("late matches won: {} of {}\n", wins, MATCHES);
+    EXPECT_GE(wins, MATCHES / 4);
+    EXPECT_LE(wins, MATCHES * 2 / 3);
+}
+
+// Runs only when asked for, as docs/tables.md says: ANVIL_SEASON_DAYS=14 test-journeys
+// --gtest_also_run_disabled_tests --gtest_filter='*Season*'.
+TEST_F(SeasonTest, DISABLED_PlaysDayByDay) {
+    const char* days = std::getenv("ANVIL_SEASON_DAYS");
+    SeasonPlayer player(driver);
+    for (int day = 0; day < (days ? std::atoi(days) : DEFAULT_DAYS); ++day) player.PlayDay();
+    player.Summarise();
+}
+
+// Each chapter with the team that it recommends, on one profile: how long it takes and whether it is won. Asked for
+// like the one above, with --gtest_filter='*Season*Chapter*'.
+TEST_F(SeasonTest, DISABLED_TimesEveryChapter) {
+    Enter();
+    for (int id = DefineConstant::CHAPTER_START_ID; id <= KnownRow::LAST_CHAPTER; ++id) {
+        const ChapterConfigItem& chapter = *Global::ConfigManager()->ChapterConfig().GetItem(id);
+        drive::ChapterBot bot(driver);
+        bot.RaiseTeam(chapter.recommondMergeLvl, chapter.recommondWeaponLvl);
+        bot.Enter(id);
+        const double start = driver.Clock().Now();
+        ASSERT_TRUE(bot.Play());
+        const BattleEntity& battle = *Global::BattleManager()->Battle();
+        const bool won = !std::ranges::all_of(battle.SelfPlayerEntities(), &BattlePlayerEntity::IsDead);
+        fmt::print("chapter {}: {} in {:.0f} s\n", id, won ? "won" : "lost", driver.Clock().Now() - start);
+        driver.Run("tap ui_chapter_over/**/btn_get\nuntil ui_select_chapter 10");
+    }
+}
+
+}  // namespace
+}  // namespace test
