@@ -135,18 +135,19 @@ TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
     EXPECT_LE(wins, MATCHES * 2 / 3);
 }
 
-// Runs only when asked for, as docs/tables.md says: ANVIL_SEASON_DAYS=14 test-journeys
-// --gtest_also_run_disabled_tests --gtest_filter='*Season*'.
-TEST_F(SeasonTest, DISABLED_PlaysDayByDay) {
+// Runs only when asked for, as docs/tables.md says: ANVIL_SEASON_DAYS=14 test-journeys --gtest_filter='*Season*Day*'.
+TEST_F(SeasonTest, PlaysDayByDayWhenAskedFor) {
     const char* days = std::getenv("ANVIL_SEASON_DAYS");
+    if (!days) GTEST_SKIP() << "set ANVIL_SEASON_DAYS to the number of days to play";
     SeasonPlayer player(driver);
-    for (int day = 0; day < (days ? std::atoi(days) : DEFAULT_DAYS); ++day) player.PlayDay();
+    for (int day = 0; day < (*days ? std::atoi(days) : DEFAULT_DAYS); ++day) player.PlayDay();
     player.Summarise();
 }
 
 // Each chapter with the team that it recommends, on one profile: how long it takes and whether it is won. Asked for
-// like the one above, with --gtest_filter='*Season*Chapter*'.
-TEST_F(SeasonTest, DISABLED_TimesEveryChapter) {
+// with ANVIL_SEASON_CHAPTERS=1 and --gtest_filter='*Season*Chapter*'.
+TEST_F(SeasonTest, TimesEveryChapterWhenAskedFor) {
+    if (!std::getenv("ANVIL_SEASON_CHAPTERS")) GTEST_SKIP() << "set ANVIL_SEASON_CHAPTERS to time every chapter";
     Enter();
     for (int id = DefineConstant::CHAPTER_START_ID; id <= KnownRow::LAST_CHAPTER; ++id) {
         const ChapterConfigItem& chapter = *Global::ConfigManager()->ChapterConfig().GetItem(id);
