@@ -3,7 +3,13 @@
 
 #include <fmt/core.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/constants/define_guide_step.h"
 #include "config/constants/define_ui_name.h"
@@ -11,6 +17,7 @@
 #include "data/game_data_manager.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
+#include "figures.h"
 #include "framework/windows/ui_manager.h"
 #include "measure.h"
 
@@ -60,14 +67,53 @@ void LargestBattle(drive::Driver& driver) {
             [&] { return !bot.Play(ONE_TICK); });
 }
 
+void Scenes() {
+    for (const auto scene : {BusiestArena, FullBoard, LargestBattle}) {
+        drive::Driver driver({.seed = 1, .groups = "AAC"});
+        scene(driver);
+    }
+}
+
+// In a process of its own, as a fresh start and a clean measure of memory need.
+void RunAlone(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = "/proc/self/exe";
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("anvil-bench cannot start itself");
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a measurement failed");
+}
+
 }  // namespace
 }  // namespace bench
 
-int main() {
+// Without arguments it measures everything; `scenes`, `start`, `play` or `size` picks one.
+int main(int argc, char** argv) {
     try {
-        for (const auto scene : {bench::BusiestArena, bench::FullBoard, bench::LargestBattle}) {
-            drive::Driver driver({.seed = 1, .groups = "AAC"});
-            scene(driver);
+        const std::string_view what = argc > 1 ? argv[1] : "";
+        if (what == "start") {
+            bench::FirstPicture(argc > 2 ? std::stod(argv[2]) : bench::ProcessStartMilliseconds());
+        } else if (what == "play") {
+            bench::MixedPlay();
+        } else if (what == "size") {
+            bench::InstalledSize();
+        } else if (what == "scenes") {
+            bench::Scenes();
+        } else if (what.empty()) {
+            bench::Scenes();
+            bench::RunAlone({"start", fmt::format("{}", bench::NowMilliseconds())});
+            bench::RunAlone({"play"});
+            bench::InstalledSize();
+        } else {
+            fmt::print(stderr, "usage: anvil-bench [scenes|start|play|size]\n");
+            return EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

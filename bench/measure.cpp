@@ -1,10 +1,16 @@
 #include "measure.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/host/display.h"
@@ -32,12 +38,30 @@ double Percentile(std::vector<double> samples, double share) {
     return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
+}  // namespace
+
 void Report(std::string_view figure, double measured, double budget, int decimals) {
-    fmt::print("  {:<28}{:>10.{}f}  of {:>7}{}\n", figure, measured, decimals, budget,
+    fmt::print("  {:<32}{:>10.{}f}  of {:>7}{}\n", figure, measured, decimals, budget,
                measured > budget ? "  OVER" : "");
+    std::fflush(stdout);
 }
 
-}  // namespace
+double NowMilliseconds() {
+    return Milliseconds(CLOCK_MONOTONIC);
+}
+
+double ProcessStartMilliseconds() {
+    // The 22nd field, in ticks since the machine booted; the name in the second may hold blanks.
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 22; ++i) fields >> field;
+    double ticks = 0;
+    fields >> ticks;
+    const double sinceBoot = Milliseconds(CLOCK_BOOTTIME) - ticks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return NowMilliseconds() - sinceBoot;
+}
 
 void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget, float seconds,
              const std::function<bool()>& step) {

@@ -1,5 +1,7 @@
 #include "framework/resource/scene_manager.h"
 
+#include <chrono>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/light.h"
@@ -49,6 +51,7 @@ Routine SceneManager::CoLoadScene(std::string path, Action onSceneLoaded, OnProg
     const RoutineHandle self = _loading;
     ReleaseCurSceneResource();
     const double startTime = Time::PreciseNow();
+    const auto realStart = std::chrono::steady_clock::now();
 
     PendingLoad bundle;
     ResourceManager::Instance()->LoadAsync(path, bundle.OnComplete(), bundle.OnError());
@@ -62,6 +65,7 @@ Routine SceneManager::CoLoadScene(std::string path, Action onSceneLoaded, OnProg
         co_await NextFrame{};
     } while (load && !load->isDone);
     SetUpLighting();
+    _lastLoadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     Notify(onSceneLoaded);
     // It may have asked for another scene, whose loading window this routine must leave alone.
     if (!self.IsRunning()) co_return;

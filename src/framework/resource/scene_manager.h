@@ -32,6 +32,9 @@ public:
                    engine::Action onHideLoading);
     // From `onSceneLoaded` on: the scene was missing or damaged, and the one before is still there.
     bool HasLoadFailed() const { return _hasLoadFailed; }
+    // Real seconds from the start of the last load to its `onSceneLoaded`, for measuring: nothing in the game reads
+    // them, since they differ from run to run.
+    double LastLoadSeconds() const { return _lastLoadSeconds; }
 
     void ReleaseCurSceneResource();
 
@@ -43,6 +46,7 @@ private:
 
     bool _isInitialized = false;
     bool _hasLoadFailed = false;
+    double _lastLoadSeconds = 0;
     engine::RoutineHandle _loading;
     // Holds one counted reference.
     engine::Handle<resource::ResourceInfo> _curInfo;

@@ -60,6 +60,8 @@ public:
 
     // True also while the window is loading.
     bool IsViewShowing(std::string_view name) const { return _allUIPages.Contains(name); }
+    // Those that exist or are loading, in the order they were asked for.
+    std::vector<std::string> ShownNames() const { return _allUIPages.Names(); }
 
     // Depth is not looked at, so a point behind the main camera may count.
     bool IsObjectInViewport(const engine::Vec3& worldPos) const;
