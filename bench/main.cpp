@@ -31,18 +31,21 @@ constexpr int BUSIEST_ARENA = 13;
 constexpr float ONE_TICK = 0.01f;
 
 // The bot may be out early, but the robots fight on behind the result.
-void BusiestArena(drive::Driver& driver) {
+void BusiestArena(drive::Driver& driver, const Keep& keep) {
     driver.Run(fmt::format("enter\narena {}", BUSIEST_ARENA));
     drive::ArenaBot bot(driver);
     bot.Play(4);
-    Measure("Busiest arena", driver, {.tickMilliseconds = 1, .drawCalls = 150}, 60, [&] {
-        bot.Step();
-        return true;
-    });
+    Measure(
+        "Busiest arena", driver, {.tickMilliseconds = 1, .drawCalls = 150}, 60,
+        [&] {
+            bot.Step();
+            return true;
+        },
+        keep);
 }
 
 // One of every kind, and whatever drops in to merge with them.
-void FullBoard(drive::Driver& driver) {
+void FullBoard(drive::Driver& driver, const Keep& keep) {
     driver.Run("enter\nteam 50 40");
     game::GameDataManager& data = *Global::GameDataManager();
     std::vector<int> kinds;
@@ -54,23 +57,27 @@ void FullBoard(drive::Driver& driver) {
     Global::UIManager()->CloseAll();
     Global::UIManager()->SendEvent(framework::EUIOption::Show, game::DefineUIName::UI_UNLOCK_SKIN);
     driver.Wait(3);
-    Measure("Full board", driver, {.tickMilliseconds = 1, .drawCalls = 200}, 60, [&] {
-        driver.Tick();
-        return true;
-    });
+    Measure(
+        "Full board", driver, {.tickMilliseconds = 1, .drawCalls = 200}, 60,
+        [&] {
+            driver.Tick();
+            return true;
+        },
+        keep);
 }
 
-void LargestBattle(drive::Driver& driver) {
+void LargestBattle(drive::Driver& driver, const Keep& keep) {
     driver.Run("enter\nteam 50 40\nchapter 1050");
     drive::ChapterBot bot(driver);
-    Measure("Largest battle", driver, {.tickMilliseconds = 2, .drawCalls = 200}, drive::Driver::PATIENCE,
-            [&] { return !bot.Play(ONE_TICK); });
+    Measure(
+        "Largest battle", driver, {.tickMilliseconds = 2, .drawCalls = 200}, drive::Driver::PATIENCE,
+        [&] { return !bot.Play(ONE_TICK); }, keep);
 }
 
-void Scenes() {
+void Scenes(const Keep& keep) {
     for (const auto scene : {BusiestArena, FullBoard, LargestBattle}) {
         drive::Driver driver({.seed = 1, .groups = "AAC"});
-        scene(driver);
+        scene(driver, keep);
     }
 }
 
@@ -94,7 +101,8 @@ void RunAlone(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace bench
 
-// Without arguments it measures everything; `scenes`, `start`, `play` or `size` picks one.
+// Without arguments it measures everything; `scenes`, `start`, `play` or `size` picks one. `scenes FOLDER` also keeps
+// the last picture of each scene there.
 int main(int argc, char** argv) {
     try {
         const std::string_view what = argc > 1 ? argv[1] : "";
@@ -105,14 +113,14 @@ int main(int argc, char** argv) {
         } else if (what == "size") {
             bench::InstalledSize();
         } else if (what == "scenes") {
-            bench::Scenes();
+            bench::Scenes({argc > 2 ? fmt::format("{}/", argv[2]) : ""});
         } else if (what.empty()) {
-            bench::Scenes();
+            bench::Scenes({});
             bench::RunAlone({"start", fmt::format("{}", bench::NowMilliseconds())});
             bench::RunAlone({"play"});
             bench::InstalledSize();
         } else {
-            fmt::print(stderr, "usage: anvil-bench [scenes|start|play|size]\n");
+            fmt::print(stderr, "usage: anvil-bench [scenes [FOLDER]|start|play|size]\n");
             return EXIT_FAILURE;
         }
         return EXIT_SUCCESS;

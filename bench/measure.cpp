@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/host/display.h"
 #include "engine/scene/time.h"
 
@@ -36,6 +39,17 @@ double Milliseconds(clockid_t clock) {
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+// Mesa's software rasteriser names its threads; 0 on any other driver.
+int RasteriserThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string line;
+        if (std::getline(name, line) && line.starts_with("llvmpipe")) ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -64,8 +78,9 @@ double ProcessStartMilliseconds() {
 }
 
 void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget, float seconds,
-             const std::function<bool()>& step) {
-    std::vector<double> ticks, frames;
+             const std::function<bool()>& step, const Keep& keep) {
+    // The work of a frame, in processor time over all threads, says more than its length on a busy machine.
+    std::vector<double> ticks, frames, frameWork;
     int drawCalls = 0, triangles = 0;
     // The first picture also compiles shaders and uploads everything.
     driver.Shot();
@@ -83,11 +98,16 @@ void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget
         if (Time::RealNow() < nextPicture) continue;
 
         nextPicture = Time::RealNow() + SECONDS_BETWEEN_PICTURES;
-        const double frameStart = Milliseconds(CLOCK_MONOTONIC);
-        driver.Shot();
+        const double frameStart = Milliseconds(CLOCK_MONOTONIC), workStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const engine::Picture picture = driver.Shot();
         frames.push_back(Milliseconds(CLOCK_MONOTONIC) - frameStart);
+        frameWork.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - workStart);
         drawCalls = std::max(drawCalls, driver.GetDisplay().Stats().drawCalls);
         triangles = std::max(triangles, driver.GetDisplay().Stats().triangles);
+        const std::string file = fmt::format("{}{}.png", keep.folder, scene);
+        if (!keep.folder.empty() && !engine::WriteFile(file, picture.EncodePng())) {
+            throw std::runtime_error(fmt::format("{} cannot be written", file));
+        }
     }
 
     fmt::print("{} ({} ticks)\n", scene, ticks.size());
@@ -97,6 +117,8 @@ void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget
     Report("draw calls, most", drawCalls, budget.drawCalls, 0);
     Report("triangles, most", triangles, TRIANGLE_BUDGET, 0);
     Report("frame, median (ms)", Percentile(frames, 0.5), FRAME_BUDGET, 1);
+    fmt::print("    {:.1f} ms of processor time in all, {} threads drawing\n", Percentile(frameWork, 0.5),
+               RasteriserThreads());
 }
 
 }  // namespace bench
