@@ -6,6 +6,7 @@
 
 #include "engine/render/mesh.h"
 #include "pack/models/parts.h"
+#include "pack/models/shapes.h"
 #include "pack/yaml.h"
 
 namespace pack {
@@ -59,6 +60,31 @@ TEST(Models, AGroupColoursOnlyWhatHasNoColourAndMirrorsBones) {
         EXPECT_EQ(face.color, (face.Center().y < 1 ? Color{1, 0, 0} : WHITE));
         EXPECT_EQ(face.bone, face.Center().x > 0 ? "hand_R" : "hand_L");
     }
+}
+
+TEST(Models, ACoarseTwinHasFewerSidesAndRingsAndStaysClosed) {
+    const std::pair<std::string, bool> parts[] = {
+        {"sphere: 1, sides: 12, rings: 7", true},
+        {"dome: 1", true},
+        {"cylinder: [1, 2], stripes: ['#FF0000', ~]", true},
+        {"torus: [2, 1]", true},
+        {"tube: [[0, 0, 0, 1], [0, 0, -2, 1], [0, 0, -4, 0.5]], smooth: 3", true},
+        {"parts: [{disc: 1, depth: 1}, {box: 1}]", true},
+        {"sphere: 1, sides: 3, rings: 2", false},
+        {"cone: [1, 2], arc: [0, 90]", false},
+        {"box: [1, 2, 3]", false},
+    };
+    for (const auto& [part, isFewer] : parts) {
+        const auto full = BuildMesh(Parts(part)), coarse = BuildMesh(Coarsened(Parts(part)));
+        EXPECT_TRUE(IsClosed(coarse->Data())) << part;
+        EXPECT_EQ(coarse->TriangleCount() < full->TriangleCount(), isFewer) << part;
+        EXPECT_LE(coarse->TriangleCount(), full->TriangleCount()) << part;
+    }
+    // Stripes still alternate all round.
+    const Solid striped = BuildParts(Coarsened(Parts("cylinder: [1, 2], sides: 8, stripes: ['#FF0000', ~]")));
+    const auto red = std::ranges::count(striped, Color{1, 0, 0}, [](const Face& face) { return *face.color; });
+    EXPECT_EQ(red * 2, std::ssize(striped));
+    EXPECT_LT(striped.size(), BuildParts(Parts("cylinder: [1, 2], sides: 8")).size());
 }
 
 TEST(Models, MistakesNameTheirLine) {

@@ -46,9 +46,20 @@ void MeshRenderer::AppendGeometry(Geometry& geometry, const Quat&) const {
     if (_mesh && _mesh->IsDrawable()) geometry.Append(_mesh->Data(), GetNode().WorldMatrix());
 }
 
+const Mesh* MeshRenderer::RigidCoarseMesh() const {
+    return _mesh && _coarseMesh && _coarseMesh->IsDrawable() ? _coarseMesh.get() : nullptr;
+}
+
+bool MeshRenderer::AppendCoarseGeometry(Geometry& geometry) const {
+    const Mesh* coarse = RigidCoarseMesh();
+    if (coarse) geometry.Append(coarse->Data(), GetNode().WorldMatrix());
+    return coarse != nullptr;
+}
+
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("mesh", _mesh);
+    fields("coarseMesh", _coarseMesh);
 }
 
 // Loose, but it holds every vertex whichever bones it follows.
@@ -62,8 +73,23 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 // Skinning is done here and not in a shader: the result serves the shadow and the after-images as well, and every
 // shader works on a character.
 void SkinnedMeshRenderer::AppendGeometry(Geometry& geometry, const Quat&) const {
-    if (!_mesh || !_mesh->IsDrawable()) return;
-    const MeshData& mesh = _mesh->Data();
+    if (_mesh && _mesh->IsDrawable()) AppendSkinned(*_mesh, geometry);
+}
+
+bool SkinnedMeshRenderer::AppendCoarseGeometry(Geometry& geometry) const {
+    if (!_mesh || !_coarseMesh || !_coarseMesh->IsDrawable()) return false;
+    if (_coarseMesh->Data().bindPoses.size() != _mesh->Data().bindPoses.size()) return false;
+    AppendSkinned(*_coarseMesh, geometry);
+    return true;
+}
+
+Bounds SkinnedMeshRenderer::ShapeBounds() const {
+    if (!_mesh || !_mesh->IsDrawable()) return {};
+    return _mesh->GetBounds().Transformed(GetNode().WorldMatrix());
+}
+
+void SkinnedMeshRenderer::AppendSkinned(const Mesh& shape, Geometry& geometry) const {
+    const MeshData& mesh = shape.Data();
     const std::vector<Mat4> bones = BoneMatrices();
     if (mesh.skin.empty()) {
         geometry.Append(mesh, bones.front());
@@ -89,6 +115,7 @@ std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
 void SkinnedMeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("mesh", _mesh);
+    fields("coarseMesh", _coarseMesh);
     fields("bones", _bones);
 }
 

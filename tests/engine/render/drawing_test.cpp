@@ -177,7 +177,9 @@ TEST_F(Drawing, HundredsOfPropsWithTheirOwnCopiesTakeAFewCalls) {
     Draw();
     const FrameStats near = display.Stats();
     EXPECT_LE(near.drawCalls, 5);
-    EXPECT_EQ(near.triangles, 12 + 2 * 300 * 12);
+    // Of the ground, which is streamed, only the faces that look at the camera are sent.
+    EXPECT_GE(near.triangles, 2 + 2 * 300 * 12);
+    EXPECT_LT(near.triangles, 12 + 2 * 300 * 12);
 
     for (int i = 0; i < 50; ++i) AddBox({500 + i, 0, 0}, Vec3(1), "mat/debris");
     Draw();

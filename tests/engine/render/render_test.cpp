@@ -4,7 +4,11 @@
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
+#include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/shadow_fit.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "shapes.h"
@@ -148,6 +152,55 @@ TEST_F(Render, SkinnedVerticesFollowTheirBones) {
     const Vec3 expected[] = {{11, 0, 0}, {10, 6, -1}, {10, 4, 0}};
     for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(geometry.vertices.at(i).position, expected[i]), 0.001f);
     EXPECT_GT(clone.WorldBounds().max.y, 5.99f);
+}
+
+// Each triangle twice, once for each side, of which the view sees one.
+MeshData BothSides(std::vector<Vec3> positions) {
+    MeshData mesh{.positions = std::move(positions), .skin = {}, .bindPoses = {Mat4(1)}};
+    mesh.skin.resize(mesh.positions.size());
+    for (uint32_t i = 0; i + 2 < mesh.positions.size(); i += 3)
+        mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 1});
+    return mesh;
+}
+
+TEST_F(Render, BackFacesAreLeftOutAndWhatIsSmallOrOnlyAShadowTakesTheCoarseShape) {
+    const Camera& camera = *Build("{position: [0, 0, -10], Camera: {fieldOfView: 40, farPlane: 2000}}").Get<Camera>();
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const DrawList::View view{viewProjection, camera.GetNode().Position(), camera.GetNode().Rotation(), ~0u,
+                              viewProjection};
+    Node& figure = Build("{}");
+    auto& skin = figure.Add<SkinnedMeshRenderer>();
+    skin.SetMaterial(std::make_shared<Material>(Shader::Find("Dawnmoth/Dawnmoth_StandardPBR01")));
+    const auto full =
+        std::make_shared<Mesh>(BothSides({{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {0, 0, 0}, {2, 2, 0}, {2, 0, 0}}));
+    const auto coarse = std::make_shared<Mesh>(BothSides({{0, 0, 0}, {1, 2, 0}, {2, 0, 0}}));
+
+    struct Case {
+        float distance;
+        bool hasTwin;
+        size_t seen, casting;
+    };
+    const Case cases[] = {{0, true, 6, 3}, {1000, true, 3, 3}, {1000, false, 6, 6}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.distance);
+        skin.SetMesh(full);
+        if (test.hasTwin) skin.SetCoarseMesh(coarse);
+        figure.SetPosition({-1, -1, test.distance});
+        DrawList list;
+        list.Build(Drawable::Gather(), view);
+        ASSERT_EQ(list.ShadowCalls().size(), 1u);
+        // The shadow's indices follow the rest.
+        EXPECT_EQ(list.ShadowCalls().front().count, test.casting);
+        EXPECT_EQ(list.Stream().indices.size(), test.seen + test.casting);
+    }
+
+    // Nothing is left out of what is drawn from both sides.
+    skin.SetMaterial(std::make_shared<Material>(Shader::Find("Zelth/Zelth_Color_Alpha_NoZWrite")));
+    figure.SetPosition({-1, -1, 0});
+    DrawList list;
+    list.Build(Drawable::Gather(), view);
+    EXPECT_EQ(list.Stream().indices.size(), 12u);
+    EXPECT_THAT(list.ShadowCalls(), testing::IsEmpty());
 }
 
 TEST_F(Render, TheBatcherJoinsPiecesOnlyWhereTheOrderCannotShow) {

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "pack/models/palette.h"
 #include "pack/models/parts.h"
+#include "pack/models/shapes.h"
 #include "pack/prefabs.h"
 
 namespace pack {
@@ -27,11 +28,13 @@ struct ModelKind {
     // Empty for a kind with vertex colours.
     std::string_view texturePrefix;
     int triangleLimit;
+    // Whether its meshes get a coarse twin, for when they are seen small and for their shadows.
+    bool hasCoarseTwins = false;
 };
 
 constexpr ModelKind MODEL_KINDS[] = {
-    {"characters", "character_", 1500},
-    {"blades", "blade_", 900},
+    {"characters", "character_", 1500, true},
+    {"blades", "blade_", 900, true},
     {"props", "prop_", 300},
     {"buildings", "", 4000},
     {"places", "", 30000},
@@ -60,12 +63,16 @@ void ListBones(const Value& node, const Bone& parent, std::vector<Bone>& bones) 
 class Mesher {
 public:
     // Without a palette the colours go to the vertices.
-    Mesher(Palette* palette, Value material) : _palette(palette), _material(std::move(material)) {}
+    Mesher(Palette* palette, Value material, bool makesTwins = false)
+        : _palette(palette), _material(std::move(material)), _makesTwins(makesTwins) {}
 
     int TriangleCount() const { return _triangles; }
 
     void MeshTree(Value& node) {
-        if (node.Has("parts") && !node.Has("sections")) AddRenderer(node, BuildParts(node.Take("parts")));
+        if (node.Has("parts") && !node.Has("sections")) {
+            const Value parts = node.Take("parts");
+            AddRenderer(node, BuildParts(parts), &parts);
+        }
         if (!node.Has("children") && !node.Has("sections")) return;
         Value children = node.Take("children");
         for (Value& child : children.EditList()) MeshTree(child);
@@ -97,11 +104,25 @@ private:
         }
     }
 
-    void AddRenderer(Value& node, Solid solid) {
+    void AddRenderer(Value& node, Solid solid, const Value* parts = nullptr) {
         const bool isSkinned = std::ranges::any_of(solid, [](const Face& face) { return !face.bone.empty(); });
         const std::string_view component = isSkinned ? "SkinnedMeshRenderer" : "MeshRenderer";
         Value renderer = node.Take(component);
-        MeshData mesh = isSkinned ? Skin(std::move(solid), node, renderer) : Flatten(solid, node.GetOrigin());
+        const std::vector<Bone> bones = isSkinned ? BonesOf(solid, node) : std::vector<Bone>{};
+        if (_makesTwins && parts) {
+            // The twin is extra, and counts against no limit.
+            const int triangles = _triangles;
+            Solid coarse = BuildParts(Coarsened(*parts));
+            MeshData twin = isSkinned ? Skin(std::move(coarse), bones, node) : Flatten(coarse, node.GetOrigin());
+            _triangles = triangles;
+            renderer.Set("coarseMesh", Value(std::shared_ptr<Asset>(std::make_shared<Mesh>(std::move(twin)))));
+        }
+        if (isSkinned) {
+            Value paths;
+            for (const Bone& bone : bones) paths.EditList().emplace_back(bone.path);
+            renderer.Set("bones", std::move(paths));
+        }
+        MeshData mesh = isSkinned ? Skin(std::move(solid), bones, node) : Flatten(solid, node.GetOrigin());
         renderer.Set("mesh", Value(std::shared_ptr<Asset>(std::make_shared<Mesh>(std::move(mesh)))));
         renderer.Set("material", node.Has("material") ? node.Take("material") : _material);
         node.Set(component, std::move(renderer));
@@ -120,11 +141,15 @@ private:
         }
     }
 
-    MeshData Skin(Solid solid, const Value& node, Value& renderer) {
+    // Those that the solid follows, and the renderer's node first.
+    static std::vector<Bone> BonesOf(const Solid& solid, const Value& node) {
         std::vector<Bone> bones{{"", "", Mat4(1)}};
         ListBones(node, Bone(bones.front()), bones);
         std::erase_if(bones, [&](const Bone& bone) { return std::ranges::count(solid, bone.name, &Face::bone) == 0; });
+        return bones;
+    }
 
+    MeshData Skin(Solid solid, const std::vector<Bone>& bones, const Value& node) {
         std::vector<BoneWeights> skin;
         for (Face& face : solid) {
             const auto bone = std::ranges::find(bones, face.bone, &Bone::name);
@@ -134,17 +159,13 @@ private:
         }
         MeshData mesh = Flatten(solid, node.GetOrigin());
         mesh.skin = std::move(skin);
-        Value paths;
-        for (const Bone& bone : bones) {
-            mesh.bindPoses.push_back(Inverse(bone.rest));
-            paths.EditList().emplace_back(bone.path);
-        }
-        renderer.Set("bones", std::move(paths));
+        for (const Bone& bone : bones) mesh.bindPoses.push_back(Inverse(bone.rest));
         return mesh;
     }
 
     Palette* _palette;
     Value _material;
+    bool _makesTwins;
     int _triangles = 0;
 };
 
@@ -158,7 +179,7 @@ void MeshWithTexture(Packer& packer, Value& model, const ModelKind& kind, std::s
     const auto material = std::make_shared<Material>(LoadBuiltIn<Shader>(Shader::AddressOf(FIGURE_SHADER)));
     const Value inside = model.Take("inside");
     Palette palette;
-    MeshModel(model, {&palette, Value(std::shared_ptr<Asset>(material))}, kind);
+    MeshModel(model, {&palette, Value(std::shared_ptr<Asset>(material)), kind.hasCoarseTwins}, kind);
 
     const std::shared_ptr<Texture> texture = palette.MakeTexture(inside);
     packer.Write(fmt::format("data/textures/models/{}{}.png", kind.texturePrefix, name), {texture}, model.GetOrigin());

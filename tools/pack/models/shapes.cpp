@@ -16,6 +16,38 @@ constexpr int ROUND_SIDES = 8;
 constexpr int TUBE_SIDES = 5;
 // Keeps the bevel of a sharp corner from reaching far into the shape.
 constexpr float LONGEST_MITRE = 3;
+// The share of sides and rings that a coarse part keeps.
+constexpr float COARSE_SHARE = 0.6f;
+
+// A round part's count, as its shape reads it, and the least that its shape takes.
+struct Count {
+    std::string_view shape;
+    std::string_view key;
+    int usual;
+    int least;
+};
+
+constexpr Count ROUND_COUNTS[] = {
+    {"sphere", "sides", ROUND_SIDES, 3},
+    {"sphere", "rings", 5, 2},
+    {"dome", "sides", ROUND_SIDES, 3},
+    {"dome", "rings", 3, 1},
+    {"cylinder", "sides", ROUND_SIDES, 3},
+    {"cone", "sides", ROUND_SIDES, 3},
+    {"lathe", "sides", ROUND_SIDES, 3},
+    {"torus", "sides", ROUND_SIDES, 3},
+    {"torus", "rings", 4, 3},
+    {"disc", "sides", ROUND_SIDES, 3},
+    {"tube", "sides", TUBE_SIDES, 3},
+    {"tube", "smooth", 1, 1},
+};
+
+// An even count stays even, so that stripes still alternate all round.
+int Fewer(int count, int least) {
+    const float kept = static_cast<float>(count) * COARSE_SHARE;
+    const int fewer = count % 2 == 0 ? 2 * CeilToInt(kept / 2) : CeilToInt(kept);
+    return std::min(count, std::max(fewer, least));
+}
 
 Vec2 OnCircle(float degrees) {
     return {std::sin(degrees * DEG_TO_RAD), std::cos(degrees * DEG_TO_RAD)};
@@ -232,6 +264,21 @@ std::optional<Solid> TakeShape(Value& part) {
         if (part.Has(name)) return make(part.Take(name), part);
     }
     return std::nullopt;
+}
+
+Value Coarsened(Value parts) {
+    for (Value& part : parts.EditList()) {
+        if (!part.IsMap()) continue;
+        if (part.Has("parts")) part.Set("parts", Coarsened(part.Take("parts")));
+        // An arc has sides of its own measure.
+        if (part.Has("arc")) continue;
+        for (const Count& count : ROUND_COUNTS) {
+            if (!part.Has(count.shape)) continue;
+            const int now = part.Has(count.key) ? part[count.key].AsInt() : count.usual;
+            if (now >= count.least) part.Set(count.key, Fewer(now, count.least));
+        }
+    }
+    return parts;
 }
 
 float TakeFloat(Value& part, std::string_view key, float fallback) {

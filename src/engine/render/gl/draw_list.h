@@ -84,6 +84,8 @@ private:
         bool receivesShadows;
         // 0 for what cannot be an instance.
         uint64_t meshPrint;
+        // What an instance shows: the renderer's rigid mesh or its coarse twin.
+        const Mesh* mesh;
         Role role;
         const Drawable* drawable;
     };
@@ -91,7 +93,7 @@ private:
     void Cull(const std::vector<Drawable>& drawables, const View& view);
     static Item MakeItem(const Drawable& drawable, Role role, const View& view);
     void AddInstances(std::span<const Item> items);
-    void AddToStream(const Item& item, const Quat& viewRotation);
+    void AddToStream(const Item& item, const View& view);
 
     std::vector<Item> _items;
     std::vector<Call> _calls;
