@@ -27,10 +27,12 @@ struct ModelKind {
     // Empty for a kind with vertex colours.
     std::string_view texturePrefix;
     int triangleLimit;
+    // Of meshes, each a draw call; 0 for any number. A match shows dozens of characters at once.
+    int meshLimit = 0;
 };
 
 constexpr ModelKind MODEL_KINDS[] = {
-    {"characters", "character_", 1500},
+    {"characters", "character_", 1500, 1},
     {"blades", "blade_", 900},
     {"props", "prop_", 300},
     {"buildings", "", 4000},
@@ -63,6 +65,7 @@ public:
     Mesher(Palette* palette, Value material) : _palette(palette), _material(std::move(material)) {}
 
     int TriangleCount() const { return _triangles; }
+    int MeshCount() const { return _meshes; }
 
     void MeshTree(Value& node) {
         if (node.Has("parts") && !node.Has("sections")) AddRenderer(node, BuildParts(node.Take("parts")));
@@ -102,6 +105,7 @@ private:
         const std::string_view component = isSkinned ? "SkinnedMeshRenderer" : "MeshRenderer";
         Value renderer = node.Take(component);
         MeshData mesh = isSkinned ? Skin(std::move(solid), node, renderer) : Flatten(solid, node.GetOrigin());
+        ++_meshes;
         renderer.Set("mesh", Value(std::shared_ptr<Asset>(std::make_shared<Mesh>(std::move(mesh)))));
         renderer.Set("material", node.Has("material") ? node.Take("material") : _material);
         node.Set(component, std::move(renderer));
@@ -146,10 +150,15 @@ private:
     Palette* _palette;
     Value _material;
     int _triangles = 0;
+    int _meshes = 0;
 };
 
 void MeshModel(Value& model, Mesher mesher, const ModelKind& kind) {
     mesher.MeshTree(model);
+    if (kind.meshLimit > 0 && mesher.MeshCount() > kind.meshLimit) {
+        model.Fail(fmt::format("{} meshes; {} have at most {}, so keep every part on the root and its bones",
+                               mesher.MeshCount(), kind.folder, kind.meshLimit));
+    }
     if (mesher.TriangleCount() < kind.triangleLimit) return;
     model.Fail(fmt::format("{} triangles; {} stay under {}", mesher.TriangleCount(), kind.folder, kind.triangleLimit));
 }
