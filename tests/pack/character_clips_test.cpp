@@ -225,18 +225,31 @@ TEST_F(BladeReach, ClipsMoveOnlyRealBonesAndLoopsCloseAndTwinsMatch) {
 }
 
 TEST(ClipRecipe, KeysAreWholePosesAndWavesGoOnTop) {
-    const RigClip clip = BakeClip("wave", ParseYaml(R"(
+    const RigBones rig{"hand_R", "hand_L", "head"};
+    const RigClip clip = BakeClip("wave",
+                                  ParseYaml(R"(
 length: 1
 keys: [{hand_*: {move: [2, 0, 0]}}, {t: 0.5, ease: linear, head: {turn: [0, 360, 0]}}]
 waves: [{wave: hop, hand_L: {move: [0, 1, 0]}}])",
-                                                    "clip"));
+                                            "clip"),
+                                  rig);
     const auto trackOf = [&](std::string_view bone) { return *std::ranges::find(clip.tracks, bone, &BoneTrack::bone); };
     EXPECT_TRUE(Approximately(trackOf("hand_R").positions[15], Vec3(1, 0, 0)));
     EXPECT_TRUE(Approximately(trackOf("hand_L").positions[0], Vec3(-2, 0, 0)));
     EXPECT_TRUE(Approximately(trackOf("hand_L").positions[30], UP));
     EXPECT_NEAR(Angle(trackOf("head").rotations[15], IDENTITY), 180, 0.1f);
     EXPECT_THAT(trackOf("head").positions, SizeIs(0));
-    EXPECT_THROW(BakeClip("late", ParseYaml("{length: 1, keys: [{}, {t: 0.5}, {t: 0.4}]}", "clip")), FormatError);
+    EXPECT_THROW(BakeClip("late", ParseYaml("{length: 1, keys: [{}, {t: 0.5}, {t: 0.4}]}", "clip"), rig), FormatError);
+}
+
+TEST(ClipRecipe, ABoneThatTheRigLacksIsAMistakeAtItsLine) {
+    const RigBones rig{"hand_R", "head"};
+    for (const char* clip : {"length: 1\nkeys:\n  - {}\n  - {t: 0.5, haed: {turn: [9, 0, 0]}}",
+                             "length: 1\nkeys: [{}]\nwaves:\n  - {wave: sine, hand_*: {move: [0, 1, 0]}}"}) {
+        EXPECT_THAT([&] { BakeClip("typo", ParseYaml(clip, "clip"), rig); },
+                    testing::ThrowsMessage<FormatError>(testing::StartsWith("clip:4")))
+            << clip;
+    }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <map>
 
+#include "engine/base/files.h"
 #include "engine/render/mesh.h"
 #include "pack/models/parts.h"
 #include "pack/models/shapes.h"
+#include "pack/packer.h"
 #include "pack/yaml.h"
+#include "support/engine_test.h"
+#include "support/source_folder.h"
 
 namespace pack {
 namespace {
@@ -93,6 +97,42 @@ TEST(Models, MistakesNameTheirLine) {
         EXPECT_THAT([&] { BuildMesh(Parts(part)); },
                     testing::ThrowsMessage<FormatError>(testing::StartsWith("model:1")))
             << part;
+    }
+}
+
+using ModelLimits = test::EngineTest;
+
+// A match draws dozens of characters and hundreds of props, so their budgets stop the build.
+TEST_F(ModelLimits, ACharacterWithASecondMeshOrAHeavyPropFailsAtItsModel) {
+    const struct {
+        const char* kind;
+        const char* model;
+        const char* message;
+    } cases[] = {
+        {"characters", "{parts: [{box: 1, color: $white}], children: [{name: cap, parts: [{box: 1, color: $white}]}]}",
+         "2 meshes"},
+        {"characters", "{parts: [{sphere: 1, sides: 40, rings: 20, color: $white}]}",
+         "triangles; characters stay under 1500"},
+        {"props", "{parts: [{sphere: 1, sides: 20, rings: 10, color: $white}]}", "triangles; props stay under 300"},
+        {"props", "{parts: [{box: 1, color: $white}], children: [{name: lid, parts: [{box: 1, color: $white}]}]}", ""},
+    };
+    for (const auto& each : cases) {
+        const TemporaryFolder content;
+        const auto write = [&](const std::string& file, const std::string& text) {
+            ASSERT_TRUE(WriteFile(JoinPath(content.Path(), file), AsBytes(text))) << file;
+        };
+        write("palette.yaml", "constants: {white: '#FFFFFF'}\n");
+        write(fmt::format("models/{}/probe.yaml", each.kind), fmt::format("models:\n  probe: {}\n", each.model));
+        Packer packer{{.content = content.Path(), .output = dataFolder.Path()}};
+        if (*each.message == 0) {
+            EXPECT_NO_THROW(PackModels(packer)) << each.model;
+        } else {
+            EXPECT_THAT([&] { PackModels(packer); },
+                        testing::ThrowsMessage<FormatError>(testing::AllOf(
+                            testing::StartsWith(fmt::format("content/models/{}/probe.yaml:2", each.kind)),
+                            testing::HasSubstr(each.message))))
+                << each.model;
+        }
     }
 }
 

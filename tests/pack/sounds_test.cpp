@@ -2,6 +2,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
@@ -38,12 +39,17 @@ protected:
     }
 };
 
-TEST_F(SoundsTest, NoEffectIsSilentOrClips) {
+TEST_F(SoundsTest, NoEffectIsSilentClipsOrEndsInAClick) {
     const auto bundle = Use<Assets>().Open(JoinPath(settings.contentFolder, Bundle::FileName("data/audio")));
     ASSERT_TRUE(bundle);
     for (const auto& asset : bundle->AllAssets()) {
         const auto& clip = dynamic_cast<const AudioClip&>(*asset);
-        ExpectHealthy(clip, Decode(clip));
+        const Samples samples = Decode(clip);
+        ExpectHealthy(clip, samples);
+        // A sound that stops short of its release ends in a click; a loop comes round to its start instead.
+        if (samples.empty()) continue;
+        EXPECT_TRUE(std::abs(samples.back()) < 0.01f || std::abs(samples.back() - samples.front()) < 0.02f)
+            << clip.Name() << " ends at " << samples.back();
     }
 }
 

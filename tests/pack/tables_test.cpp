@@ -161,6 +161,8 @@ TEST_F(TableChecks, AModelMustExistAndHaveItsParts) {
     EXPECT_THAT(failureWith("data/none.prefab"),
                 AllOf(HasSubstr("modelconfig.csv:"), HasSubstr("no asset 'data/none")));
     EXPECT_THAT(failureWith("data/bare.prefab"), HasSubstr("'data/bare.prefab' has no child 'trail_speed'"));
+    WritePrefab(packer, ParseYaml("children: [{name: trail}, {name: trail_speed}]", "test"), "data/boxless.prefab");
+    EXPECT_THAT(failureWith("data/boxless.prefab"), HasSubstr("'data/boxless.prefab' has no component 'BoxCollider'"));
 }
 
 TEST_F(TableChecks, AChaptersMapMustFitItsRow) {

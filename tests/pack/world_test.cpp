@@ -2,11 +2,19 @@
 
 #include <map>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
+#include "engine/base/files.h"
 #include "engine/physics/slicing/mesh_cutter.h"
+#include "engine/physics/slicing/slicer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "pack/maps.h"
 #include "pack/models/models.h"
 #include "pack/photos/exposure.h"
 #include "pack/yaml.h"
+#include "support/engine_test.h"
+#include "support/source_folder.h"
 
 namespace pack {
 namespace {
@@ -82,6 +90,46 @@ TEST(Photos, TheNearestFaceIsSeenAndCastsAShadow) {
     EXPECT_EQ(picture.At(1, 0), (Color{0, 1, 1}));
     EXPECT_EQ(picture.At(2, 0), (Color{0, 1, 0}));
     EXPECT_EQ(picture.At(3, 0), (Color{1, 0, 1}));
+}
+
+using CuttableProps = test::EngineTest;
+
+// Every edge is walked as often one way as the other.
+bool IsClosed(const MeshData& mesh) {
+    std::map<std::array<float, 6>, int> balance;
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+        const Vec3& a = mesh.positions[mesh.indices[i]];
+        const Vec3& b = mesh.positions[mesh.indices[i - i % 3 + (i + 1) % 3]];
+        ++balance[{a.x, a.y, a.z, b.x, b.y, b.z}];
+        --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
+    }
+    return std::ranges::all_of(balance, [](const auto& entry) { return entry.second == 0; });
+}
+
+// In a match a prop is cut, and its halves once more, along any plane through it.
+TEST_F(CuttableProps, EachFallsIntoClosedPiecesThatShareItsVolume) {
+    const Bytes file = ReadFile(test::SourcePath("content/models/props/cuttable.yaml")).value();
+    const Value document = ParseYaml(AsText(file), "cuttable");
+    ASSERT_GE(document["models"].AsMap().size(), 20u);
+    for (const auto& [name, model] : document["models"].AsMap()) {
+        Node& prop = LoadBuiltIn<Prefab>("data/models/props/" + name + ".prefab")->Instantiate(nullptr);
+        const Vec3 middle = prop.Get<MeshRenderer>()->WorldBounds().Center();
+        std::vector<SlicePiece> halves = prop.GetOrAdd<Slicer>().Slice(Normalized(Vec3(1, 0.3f, 0.2f)), middle);
+        ASSERT_EQ(halves.size(), 2u) << name;
+        float share = 0;
+        for (const SlicePiece& half : halves) {
+            const Vec3 centre = half.node->Get<MeshRenderer>()->WorldBounds().Center();
+            const std::vector<SlicePiece> quarters =
+                half.node->Get<Slicer>()->Slice(Normalized(Vec3(0, 1, -0.4f)), centre);
+            EXPECT_EQ(quarters.size(), 2u) << name;
+            for (const SlicePiece& quarter : quarters) {
+                EXPECT_TRUE(IsClosed(quarter.mesh->Data())) << name;
+                EXPECT_GT(quarter.percent, 0.02f) << name;
+                share += half.percent * quarter.percent;
+            }
+        }
+        EXPECT_NEAR(share, 1, 0.01f) << name;
+    }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/tween/ease.h"
 #include "pack/models/shapes.h"
 #include "pack/packer.h"
+#include "pack/yaml.h"
 
 namespace pack {
 
@@ -42,17 +44,22 @@ void AddPose(Pose& sum, const Pose& pose, float weight) {
     for (const auto& [bone, offset] : pose) sum[bone].Add(offset, weight);
 }
 
-// "hand_*" stands for the right hand and its mirror image.
-Pose ReadPose(const Value& bones) {
+// "hand_*" stands for the right hand and its mirror image. A bone that the rig lacks would be passed over without a
+// word in the game, so it is a mistake at its line.
+Pose ReadPose(const Value& bones, const RigBones& rig) {
     Pose pose;
     for (const auto& [bone, entry] : bones.AsMap()) {
+        const bool isPair = bone.ends_with('*');
+        const std::string stem = isPair ? bone.substr(0, bone.size() - 1) : bone;
+        for (const std::string& name : isPair ? std::vector{stem + 'R', stem + 'L'} : std::vector{stem}) {
+            if (!rig.contains(name)) entry.Fail(fmt::format("the rig has no bone '{}'", name));
+        }
         entry.AllowOnly({"move", "turn", "scale"});
         const Offset offset{entry.Get("move", 0).AsVec3(), entry.Get("turn", 0).AsVec3(),
                             entry.Get("scale", 1).AsVec3() - 1.0f};
-        if (bone.ends_with('*')) {
-            const std::string pair = bone.substr(0, bone.size() - 1);
-            pose[pair + 'R'].Add(offset, 1);
-            pose[pair + 'L'].Add({offset.move * Vec3(-1, 1, 1), offset.turn * Vec3(1, -1, -1), offset.growth}, 1);
+        if (isPair) {
+            pose[stem + 'R'].Add(offset, 1);
+            pose[stem + 'L'].Add({offset.move * Vec3(-1, 1, 1), offset.turn * Vec3(1, -1, -1), offset.growth}, 1);
         } else {
             pose[bone].Add(offset, 1);
         }
@@ -67,7 +74,7 @@ struct Key {
     Pose pose;
 };
 
-std::vector<Key> ReadKeys(const Value& list, bool loops) {
+std::vector<Key> ReadKeys(const Value& list, bool loops, const RigBones& rig) {
     std::vector<Key> keys;
     for (Value entry : ItemsOf(list, 1)) {
         Key key{TakeFloat(entry, "t", 0)};
@@ -75,7 +82,7 @@ std::vector<Key> ReadKeys(const Value& list, bool loops) {
             entry.Fail("the times of the keys must rise from 0 to at most 1");
         }
         if (entry.Has("ease")) key.ease = ReadEase(entry.Take("ease"));
-        key.pose = ReadPose(entry);
+        key.pose = ReadPose(entry, rig);
         keys.push_back(std::move(key));
     }
     if (keys.back().time < 1) {
@@ -113,13 +120,13 @@ struct Wave {
     Pose pose;
 };
 
-Wave ReadWave(Value entry) {
+Wave ReadWave(Value entry, const RigBones& rig) {
     const Value name = entry.Take("wave");
     const auto* form = std::ranges::find(WAVE_FORMS, name.IsText() ? name.AsText() : "",
                                          &std::pair<std::string_view, WaveForm>::first);
     if (form == std::end(WAVE_FORMS)) entry.Fail("'wave' is sine, hop, lift or pulse");
     Wave wave{form->second, TakeCount(entry, "cycles", 1, 1), TakeFloat(entry, "phase", 0)};
-    wave.pose = ReadPose(entry);
+    wave.pose = ReadPose(entry, rig);
     return wave;
 }
 
@@ -146,14 +153,28 @@ BoneTrack BakeTrack(const std::string& bone, std::vector<Pose>& frames) {
 
 }  // namespace
 
-RigClip BakeClip(std::string name, const Value& description) {
+RigBones ReadRigBones(const Packer& packer) {
+    const Value document =
+        packer.Expand(ParseYaml(fmt::format("{{import: [{}], children: [{{use: character}}]}}", CHARACTER_KIT), "rig"));
+    RigBones bones;
+    const std::function<void(const Value&)> walk = [&](const Value& node) {
+        for (const Value children = node.Get("children", {}); const Value& child : children.AsList()) {
+            bones.insert(child["name"].AsText());
+            walk(child);
+        }
+    };
+    walk(document["children"].AsList().front());
+    return bones;
+}
+
+RigClip BakeClip(std::string name, const Value& description, const RigBones& rig) {
     description.AllowOnly({"length", "loop", "keys", "waves"});
     RigClip clip{std::move(name), description["length"].AsFloat(), description.Get("loop", false).AsBool()};
     if (clip.length <= 0) description.Fail("a clip needs a length");
-    const std::vector<Key> keys = ReadKeys(description["keys"], clip.loop);
+    const std::vector<Key> keys = ReadKeys(description["keys"], clip.loop, rig);
     std::vector<Wave> waves;
     for (const Value list = description.Get("waves", {}); const Value& entry : list.AsList()) {
-        waves.push_back(ReadWave(entry));
+        waves.push_back(ReadWave(entry, rig));
     }
 
     const float rate = clip.length <= SHORT_CLIP_SECONDS ? KEYS_PER_SECOND : KEYS_PER_SECOND_WHEN_LONG;
@@ -171,6 +192,7 @@ RigClip BakeClip(std::string name, const Value& description) {
 }
 
 void PackClips(Packer& packer) {
+    const RigBones rig = ReadRigBones(packer);
     std::vector<RigClip> clips;
     for (const std::string& file : packer.Files("clips", ".yaml")) {
         const Value document = packer.LoadYaml(file);
@@ -179,7 +201,7 @@ void PackClips(Packer& packer) {
             if (std::ranges::count(clips, name, &RigClip::name) > 0) {
                 description.Fail(fmt::format("there is another clip '{}'", name));
             }
-            clips.push_back(BakeClip(name, description));
+            clips.push_back(BakeClip(name, description, rig));
         }
     }
     packer.Write(CHARACTER_CLIPS, {std::make_shared<RigClips>(std::move(clips))});

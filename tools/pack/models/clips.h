@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,15 @@ class Packer;
 
 inline constexpr std::string_view CHARACTER_CLIPS = "data/clips/characters.clips";
 
-// Bakes key poses and waves, as docs/characters.md describes them.
-engine::RigClip BakeClip(std::string name, const engine::Value& description);
+// The file whose template "character" holds the rig that every character is built on.
+inline constexpr std::string_view CHARACTER_KIT = "models/characters/_kit.yaml";
+
+// The names of the nodes of that rig.
+using RigBones = std::set<std::string, std::less<>>;
+RigBones ReadRigBones(const Packer& packer);
+
+// Bakes key poses and waves, as docs/characters.md describes them. Every bone must be one of the rig's.
+engine::RigClip BakeClip(std::string name, const engine::Value& description, const RigBones& rig);
 
 // The entries under "clips" in clips/*.yaml become the one set of clips that all characters share.
 void PackClips(Packer& packer);

@@ -28,13 +28,15 @@ struct ModelKind {
     // Empty for a kind with vertex colours.
     std::string_view texturePrefix;
     int triangleLimit;
+    // Of meshes, each a draw call; 0 for any number. A match shows dozens of characters at once.
+    int meshLimit = 0;
     // Whether its meshes get a coarse twin, for when they are seen small and for their shadows.
     bool hasCoarseTwins = false;
 };
 
 constexpr ModelKind MODEL_KINDS[] = {
-    {"characters", "character_", 1500, true},
-    {"blades", "blade_", 900, true},
+    {"characters", "character_", 1500, 1, true},
+    {"blades", "blade_", 900, 0, true},
     {"props", "prop_", 300},
     {"buildings", "", 4000},
     {"places", "", 30000},
@@ -67,6 +69,7 @@ public:
         : _palette(palette), _material(std::move(material)), _makesTwins(makesTwins) {}
 
     int TriangleCount() const { return _triangles; }
+    int MeshCount() const { return _meshes; }
 
     void MeshTree(Value& node) {
         if (node.Has("parts") && !node.Has("sections")) {
@@ -123,6 +126,7 @@ private:
             renderer.Set("bones", std::move(paths));
         }
         MeshData mesh = isSkinned ? Skin(std::move(solid), bones, node) : Flatten(solid, node.GetOrigin());
+        ++_meshes;
         renderer.Set("mesh", Value(std::shared_ptr<Asset>(std::make_shared<Mesh>(std::move(mesh)))));
         renderer.Set("material", node.Has("material") ? node.Take("material") : _material);
         node.Set(component, std::move(renderer));
@@ -167,10 +171,15 @@ private:
     Value _material;
     bool _makesTwins;
     int _triangles = 0;
+    int _meshes = 0;
 };
 
 void MeshModel(Value& model, Mesher mesher, const ModelKind& kind) {
     mesher.MeshTree(model);
+    if (kind.meshLimit > 0 && mesher.MeshCount() > kind.meshLimit) {
+        model.Fail(fmt::format("{} meshes; {} have at most {}, so keep every part on the root and its bones",
+                               mesher.MeshCount(), kind.folder, kind.meshLimit));
+    }
     if (mesher.TriangleCount() < kind.triangleLimit) return;
     model.Fail(fmt::format("{} triangles; {} stay under {}", mesher.TriangleCount(), kind.folder, kind.triangleLimit));
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -45,6 +46,12 @@ public:
     }
 
     void ExpectDescendant(std::string_view name) const { Expect(_root->FindDescendant(name), "node", name); }
+
+    // On the root itself, where the code looks for it.
+    template <class T>
+    void ExpectComponent(std::string_view name) const {
+        Expect(_root->Get<T>() != nullptr, "component", name);
+    }
 
     // Closely, so that what looks like the edge is the edge.
     void ExpectGroundOf(const Vec2& halfSize) const {
@@ -161,7 +168,10 @@ void CheckCharacterClips(const Packer& packer, const TableSet& tables) {
 
 void CheckBladeModels(const Packer& packer, const TableSet& tables) {
     for (const auto& row : tables.weapons) {
-        RequireModel(packer, tables, row.modelId).ExpectChildren({"trail", "trail_speed"});
+        // The box is what hits: a blade without one would cut nothing.
+        const Specimen blade = RequireModel(packer, tables, row.modelId);
+        blade.ExpectChildren({"trail", "trail_speed"});
+        blade.ExpectComponent<BoxCollider>("BoxCollider");
     }
 }
 
