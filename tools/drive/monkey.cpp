@@ -44,7 +44,7 @@ constexpr int GUIDE_STEPS[] = {Step::GS_UNLOCK_SKIN_SELECT, Step::GS_UNLOCK_SKIN
 constexpr size_t RECENT_STEPS = 30;
 // Without anything to tap, a screen must move on by itself within this long, and a match or chapter within the other.
 constexpr double STUCK_SECONDS = 90;
-constexpr double STUCK_FIGHTING_SECONDS = 900;
+constexpr double FIGHTING_SECONDS = 900;
 constexpr double MINUTE = 60;
 constexpr double DAY = 24 * 3600;
 
@@ -54,8 +54,10 @@ constexpr std::string_view TEXTS[] = {"Mossbeard",      "铁砧竞技场", "🗡
                                       "\xF0\x9F",       "\n\t"};
 
 // The traces that the game writes to the error log on purpose, as the lines begin.
-constexpr std::array<std::string_view, 5> EXPECTED_ERRORS{"申请权限！！！", "GetDeviceIDFAorIMEI ", "SlashAdsABTest ",
-                                                          "reviveCount = ", "start attack"};
+constexpr std::string_view EXPECTED_ERRORS[] = {
+    "申请权限！！！", "GetDeviceIDFAorIMEI ", "SlashAdsABTest ", "reviveCount = ", "revive player ", "start attack",
+    // A video or a full-screen advertisement asked for before it is ready.
+    "没加载好！", "没有初始化好！", "adstate:插页广告正在加载!", "adstate:广告SDK没初始化好"};
 
 // A check that failed, already told with the seed and the last steps.
 class MonkeyError : public StepError {
@@ -122,6 +124,10 @@ struct Monkey::Progress {
     std::set<int> blades;
     std::tuple<int, int> chapter;
     std::set<int> stepsDone;
+    // The character and the blade.
+    std::tuple<int, int> equipped;
+    // Matches played, days signed in and experience.
+    std::tuple<int, int, int> counts;
 
     static Progress Now() {
         const GameDataManager& data = *Global::GameDataManager();
@@ -129,6 +135,8 @@ struct Monkey::Progress {
         for (const RoleInfo& role : data.OwnedSkins()) progress.characters.insert(role.id);
         progress.blades.insert(data.OwnedWeapons().begin(), data.OwnedWeapons().end());
         progress.chapter = {data.CurChapter(), data.CurChapterLevel()};
+        progress.equipped = {data.CurSkinId(), data.CurWeaponId()};
+        progress.counts = {data.MatchCount(), data.SevenDaySignCount(), data.Exp()};
         for (int step : GUIDE_STEPS) {
             if (data.IsStepDone(step)) progress.stepsDone.insert(step);
         }
@@ -170,15 +178,16 @@ void Monkey::Begin(Journey journey) {
         _driver.EnterGame();
     }
     _errors.clear();
-    _best = std::make_unique<Progress>(Progress::Now());
+    _last = std::make_unique<Progress>(Progress::Now());
 }
 
 void Monkey::Play(double seconds) {
-    if (!_best) Begin(_journey);
+    if (!_last) Begin(_journey);
     _plannedSeconds = seconds;
     for (const double end = _playedSeconds + seconds; _playedSeconds < end;) {
         const double start = _driver.Clock().Now();
         _jumpSeconds = 0;
+        _couldSpend = true;
         try {
             Do();
         } catch (const MonkeyError&) {
@@ -219,12 +228,16 @@ void Monkey::TapControl() {
     const std::vector<Node*> controls = ListReachable();
     if (controls.empty()) return Rest();
     const Handle<Node> control = controls[Below(std::ssize(controls))];
-    Note(fmt::format("tap {}", control->Path()));
-    Use<Input>().Press(CenterOf(*control));
-    _driver.Tick(2);
-    if (control && Chance(0.9)) Use<Input>().Move(CenterOf(*control));
-    Use<Input>().Release();
-    _driver.Tick(2);
+    // Now and then twice in a row, as an impatient finger does.
+    const int taps = Chance(0.15) ? 2 : 1;
+    Note(fmt::format("tap {}{}", control->Path(), taps == 2 ? " twice" : ""));
+    for (int tap = 0; tap < taps && control; ++tap) {
+        Use<Input>().Press(CenterOf(*control));
+        _driver.Tick(3 - taps);
+        if (control && Chance(0.9)) Use<Input>().Move(CenterOf(*control));
+        Use<Input>().Release();
+        _driver.Tick(3 - taps);
+    }
 }
 
 void Monkey::TapAnywhere() {
@@ -287,6 +300,7 @@ void Monkey::PressKey() {
 }
 
 void Monkey::Rest() {
+    _couldSpend = false;
     const auto seconds = static_cast<float>(Between(0.2, Chance(0.05) ? 60 : 4));
     Note(fmt::format("wait {:.2f}", seconds));
     _driver.Wait(seconds);
@@ -294,12 +308,14 @@ void Monkey::Rest() {
 
 void Monkey::Fight() {
     if (!IsInArena()) return Rest();
+    _couldSpend = false;
     const auto seconds = static_cast<float>(Between(5, 60));
     Note(fmt::format("fight {:.1f}", seconds));
     ArenaBot(_driver).Play(seconds);
 }
 
 void Monkey::Leave() {
+    _couldSpend = false;
     const bool isBack = Chance(0.3);
     const double seconds = (isBack ? -1 : 1) * MINUTE * std::exp(Between(0, std::log(DAY * 3 / MINUTE)));
     Note(fmt::format("away {:.0f}", seconds));
@@ -310,10 +326,15 @@ void Monkey::Leave() {
 }
 
 void Monkey::Restart() {
+    _couldSpend = false;
     const double seconds = Chance(0.3) ? -Between(0, DAY) : Chance(0.5) ? Between(0, 10) : Between(0, DAY * 3);
     Note(fmt::format("restart {:.0f}", seconds));
     const bool hasQuit = _driver.HasQuit();
     const Progress before = Progress::Now();
+    if (!hasQuit && Chance(0.25)) {
+        Note("with the finger down");
+        _driver.Press({static_cast<float>(Between(0, 1)), static_cast<float>(Between(0, 1))});
+    }
     _driver.Stop();
     _driver.Clock().Advance(seconds);
     _jumpSeconds += seconds;
@@ -329,15 +350,25 @@ void Monkey::Check(double seconds) {
     const auto lost = [](const std::set<int>& had, const std::set<int>& has) {
         return !std::ranges::includes(has, had);
     };
-    if (lost(_best->characters, now.characters)) Fail("a character was lost");
-    if (lost(_best->blades, now.blades)) Fail("a blade was lost");
-    if (lost(_best->stepsDone, now.stepsDone)) Fail("a step of the tutorial was forgotten");
-    if (now.chapter < _best->chapter) Fail("the chapters went back");
-    *_best = now;
+    if (lost(_last->characters, now.characters)) Fail("a character was lost");
+    if (lost(_last->blades, now.blades)) Fail("a blade was lost");
+    if (lost(_last->stepsDone, now.stepsDone)) Fail("a step of the tutorial was forgotten");
+    if (now.chapter < _last->chapter) Fail("the chapters went back");
+    if (std::get<0>(now.counts) < std::get<0>(_last->counts)) Fail("the count of matches went back");
+    if (std::get<1>(now.counts) < std::get<1>(_last->counts)) Fail("the days signed in went back");
+    if (std::get<2>(now.counts) < std::get<2>(_last->counts)) Fail("the experience went back");
+    // Without a finger on a control nothing is bought.
+    if (!_couldSpend) CheckKept(*_last, "a step without a tap");
+    *_last = now;
 
     if (!_driver.HasQuit() && AnyReachable()) {
+        _stuckSeconds = _fightingSeconds = 0;
+    } else if (IsFighting()) {
         _stuckSeconds = 0;
-    } else if ((_stuckSeconds += seconds) > (IsFighting() ? STUCK_FIGHTING_SECONDS : STUCK_SECONDS)) {
+        if ((_fightingSeconds += seconds) > FIGHTING_SECONDS) {
+            Fail(fmt::format("a match or chapter without a control went on for {:.0f} s", _fightingSeconds));
+        }
+    } else if ((_stuckSeconds += seconds) > STUCK_SECONDS) {
         Fail(fmt::format("nothing could be tapped for {:.0f} s", _stuckSeconds));
     }
 }
@@ -351,6 +382,8 @@ void Monkey::CheckKept(const Progress& before, std::string_view across) const {
     if (after.stars < before.stars) {
         Fail(fmt::format("stars went from {} to {} across {}", before.stars, after.stars, across));
     }
+    if (after.equipped != before.equipped)
+        Fail(fmt::format("another character or blade was equipped across {}", across));
 }
 
 void Monkey::CheckLogged() {

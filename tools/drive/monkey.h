@@ -79,10 +79,15 @@ private:
     int _restarts = 0;
     // Game time since the screen last offered a way on.
     double _stuckSeconds = 0;
+    // The same while a match or a chapter runs by itself.
+    double _fightingSeconds = 0;
     double _playedSeconds = 0;
     // How far the clock was moved during the step, which is no time played.
     double _jumpSeconds = 0;
-    std::unique_ptr<Progress> _best;
+    // As the last step left it.
+    std::unique_ptr<Progress> _last;
+    // The last step touched something that may take gold or stars.
+    bool _couldSpend = true;
 };
 
 }  // namespace drive
