@@ -149,6 +149,10 @@ Monkey::Monkey(Driver& driver, uint64_t seed)
           if (level == LogLevel::Error) _errors.emplace_back(line);
       }) {
     _driver.options.seed = seed;
+    // Either language, on one of the screens that the game is laid out for.
+    constexpr std::array<std::pair<int, int>, 3> SIZES{{{540, 960}, {540, 1170}, {720, 960}}};
+    _driver.options.language = Chance(0.5) ? "zh" : "en";
+    std::tie(_driver.options.width, _driver.options.height) = SIZES[Below(std::ssize(SIZES))];
     dying = this;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintRecentSteps);
@@ -168,7 +172,8 @@ Journey Monkey::ParseJourney(std::string_view name) {
 
 void Monkey::Begin(Journey journey) {
     _journey = journey;
-    Note(fmt::format("begin {}", NameOf(journey)));
+    Note(fmt::format("begin {} in {} at {}x{}", NameOf(journey), _driver.options.language, _driver.options.width,
+                     _driver.options.height));
     _driver.Start();
     _driver.EnterGame();
     if (journey != Journey::New) {
