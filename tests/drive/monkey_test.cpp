@@ -12,6 +12,7 @@ using drive::Journey;
 struct Run {
     uint64_t seed;
     Journey journey;
+    const char* name;
 };
 
 // A few game minutes of the monkey from each kind of profile. scripts/monkey lets it play for hours.
@@ -30,7 +31,9 @@ TEST_P(Monkey, FindsNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, Monkey,
-                         testing::Values(Run{1, Journey::New}, Run{2, Journey::Middle}, Run{3, Journey::Finished}));
+                         testing::Values(Run{1, Journey::New, "New"}, Run{2, Journey::Middle, "Middle"},
+                                         Run{3, Journey::Finished, "Finished"}),
+                         [](const testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test
