@@ -15,6 +15,10 @@ struct Run {
     const char* name;
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << run.name << " from seed " << run.seed;
+}
+
 // A few game minutes of the monkey from each kind of profile. scripts/monkey lets it play for hours.
 class Monkey : public testing::TestWithParam<Run> {
 protected:
