@@ -94,6 +94,10 @@ void Driver::Stop() {
     FailOnEscapedException();
 }
 
+bool Driver::HasQuit() const {
+    return _engine && _engine->WantsToQuit();
+}
+
 std::string Driver::Profile() const {
     return options.profile.empty() ? _temporaryProfile.Path() : options.profile;
 }

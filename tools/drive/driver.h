@@ -69,6 +69,8 @@ public:
     void StartEmpty();
     void Stop();
     bool IsRunning() const { return _engine != nullptr; }
+    // The game has asked to close, as a player's "quit" does. It takes no further ticks.
+    bool HasQuit() const;
     std::string Profile() const;
     // It moves with the ticks, and is kept in the profile from one run to the next.
     engine::ManualClock& Clock() { return *_clock; }

@@ -151,6 +151,26 @@ std::optional<std::string> TextOf(const Node& node) {
     return std::nullopt;
 }
 
+namespace {
+
+bool IsReachable(const Node& node) {
+    const auto* control = node.Get<Control>();
+    const bool isOperable = control ? control->IsInteractable() : node.Get<ClickHandler>() != nullptr;
+    return isOperable && IsVisible(node) && !CoverOf(node);
+}
+
+}  // namespace
+
+Nodes ListReachable() {
+    Nodes reachable = NodesFrom(nullptr);
+    std::erase_if(reachable, [](const Node* node) { return !IsReachable(*node); });
+    return reachable;
+}
+
+bool AnyReachable() {
+    return std::ranges::any_of(NodesFrom(nullptr), [](const Node* node) { return IsReachable(*node); });
+}
+
 std::vector<std::string> ListControls(const Node* root) {
     std::vector<std::string> lines;
     for (const Node* node : NodesFrom(root)) {

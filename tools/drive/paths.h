@@ -35,6 +35,10 @@ const engine::Node* CoverOf(const engine::Node& node);
 // Of the node itself, or else of the first visible text under it; without tags.
 std::optional<std::string> TextOf(const engine::Node& node);
 
+// The visible and enabled controls that a press at their centre would reach, in the order of the scene.
+std::vector<engine::Node*> ListReachable();
+bool AnyReachable();
+
 // A line for each visible control and text, with its path. From every root, unless one is given.
 std::vector<std::string> ListControls(const engine::Node* root = nullptr);
 // A line for each node, with its pose and its text. Two runs that went alike give the same lines.

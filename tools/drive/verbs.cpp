@@ -20,6 +20,7 @@ Verbs AllVerbs() {
     AddLookVerbs(verbs);
     AddStageVerbs(verbs);
     AddWorldVerbs(verbs);
+    AddMonkeyVerbs(verbs);
     return verbs;
 }
 

@@ -51,6 +51,7 @@ void AddChapterVerbs(Verbs& verbs);
 void AddLookVerbs(Verbs& verbs);
 void AddStageVerbs(Verbs& verbs);
 void AddWorldVerbs(Verbs& verbs);
+void AddMonkeyVerbs(Verbs& verbs);
 
 Verbs AllVerbs();
 
