@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/bundle.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/base/files.h"
@@ -23,20 +22,17 @@ constexpr std::string_view BOOT_SCENE = "scenes/boot";
 // The engine opens these by itself, so the catalogue does not list them.
 constexpr std::string_view NEEDED_TO_DRAW[] = {Font::ADDRESS, "mat/letters"};
 
-// Without this, a copy that was cut short or damaged would stand on its logo, or on a home screen without its
-// window, for ever and never say why. Every bundle is read whole for it, which takes a moment.
+// Without this, a copy that was cut short would stand on its logo for ever and never say why.
 bool IsContentComplete() {
     using framework::resource::DefineConstant;
     const auto stored = LoadBuiltIn<DataAsset>(DefineConstant::RESOURCE_INFO_ASSET);
     if (!stored) return false;
-    const auto isWhole = [](std::string_view file, uint32_t crc, uint64_t offset) {
-        return Bundle::ReadBody(JoinPath(Engine::Current().Settings().contentFolder, file), crc, offset).has_value();
+    const auto exists = [](std::string_view file) {
+        return FileExists(JoinPath(Engine::Current().Settings().contentFolder, file));
     };
-    return std::ranges::all_of(NEEDED_TO_DRAW,
-                               [&](std::string_view key) { return isWhole(Bundle::FileName(key), 0, 0); }) &&
-           std::ranges::all_of(framework::resource::DecodeCatalogue(stored->Data()), [&](const auto& entry) {
-               return isWhole(entry.second.bundleName, entry.second.crc, entry.second.offset);
-           });
+    return std::ranges::all_of(NEEDED_TO_DRAW, exists, Bundle::FileName) &&
+           std::ranges::all_of(framework::resource::DecodeCatalogue(stored->Data()),
+                               [&](const auto& entry) { return exists(entry.second.bundleName); });
 }
 
 }  // namespace

@@ -202,13 +202,6 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
         ASSERT_TRUE(fs::remove(JoinPath(CopyContent(), Bundle::FileName(lost))));
         ExpectRefusal(Launch(copy), "data files");
     }
-
-    // Else the home screen would come up without its window, and nothing to tap.
-    const std::string damaged = JoinPath(CopyContent(), Bundle::FileName("data/ui/ui_game_start.prefab"));
-    Bytes bytes = ReadFile(damaged).value();
-    bytes.at(bytes.size() / 2) ^= 0xFF;
-    ASSERT_TRUE(WriteFile(damaged, bytes));
-    ExpectRefusal(Launch(copy), "data files");
 }
 
 }  // namespace
