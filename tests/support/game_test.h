@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/global.h"
 #include "data/game_data_manager.h"
+#include "drive/paths.h"
 #include "support/driver_test.h"
 
 namespace test {
@@ -32,6 +34,8 @@ protected:
     }
 
     static game::GameDataManager& Data() { return *game::Global::GameDataManager(); }
+    // Whether a visible control has that path.
+    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
 };
 
 }  // namespace test
