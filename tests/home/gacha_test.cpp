@@ -13,7 +13,6 @@
 #include "config/known_row.h"
 #include "core/world/map_object_manager.h"
 #include "engine/scene/time.h"
-#include "engine/ui/controls/button.h"
 #include "home/gacha/duck_master_manager.h"
 #include "home/gacha_fixture.h"
 #include "support/analytics_recorder.h"
@@ -32,10 +31,6 @@ int CountVisible(std::string_view path) {
 
 int CountBoxes() {
     return CountVisible("RawImage_box1") + CountVisible("RawImage_box2") + CountVisible("RawImage_box3");
-}
-
-bool IsEnabled(std::string_view button) {
-    return drive::Require(button).Get<engine::Button>()->IsInteractable();
 }
 
 void ExpectBoothGone() {
