@@ -1,12 +1,12 @@
 #include "arena/arena_types.h"
 
-#include "arena/windows/ui_game_buffs.h"
-#include "arena/windows/ui_game_info.h"
+#include "arena/windows/overlay/ui_game_buffs.h"
+#include "arena/windows/overlay/ui_game_info.h"
+#include "arena/windows/overlay/ui_joystick.h"
+#include "arena/windows/overlay/ui_player_info.h"
 #include "arena/windows/ui_game_over.h"
 #include "arena/windows/ui_game_prepare.h"
 #include "arena/windows/ui_game_revive.h"
-#include "arena/windows/ui_joystick.h"
-#include "arena/windows/ui_player_info.h"
 #include "engine/assets/type_registry.h"
 
 namespace game {

@@ -45,14 +45,6 @@ void DeleteObsolete(std::string_view key) {
     if (!preferences.GetString(key).empty()) preferences.Delete(key);
 }
 
-// A random (version 4) GUID without its dashes.
-std::string NewUserId() {
-    Bytes bytes = SecureRandomBytes(16);
-    bytes[6] = (bytes[6] & 0x0F) | 0x40;
-    bytes[8] = (bytes[8] & 0x3F) | 0x80;
-    return ToHex(bytes);
-}
-
 int HighestSceneFor(int stars) {
     const std::vector<float>* prices = Tables().GlobalConfig().GetFloatArr(GlobalRow::SCENE_UNLOCK_STARS);
     int highest = 0;
@@ -164,7 +156,7 @@ void GameDataInfo::SyncConfigDatas(bool first) {
 
 void GameDataInfo::StartIdentity() {
     const ConfigTables& tables = Tables();
-    userId = NewUserId();
+    userId = RandomGuid();
     userCreateTime = Util::DateTimeToIsoTime(Util::TimeStampToDateTime(Global::ServerTime()));
     SetOfflineTime(Global::ServerTime());
     curWeaponId = tables.WeaponConfig().GetDefaultWeapon();

@@ -68,8 +68,6 @@ protected:
         const auto isIn = [state](const auto& worker) { return worker->state.curState == state; };
         return static_cast<int>(std::ranges::count_if(Stage().allPlayerEntities, isIn));
     }
-
-    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
 };
 
 }  // namespace test

@@ -4,7 +4,6 @@
 #include "config/economy/weapon_forge_config.h"
 #include "core/view/entity_render_object.h"
 #include "engine/scene/time.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text_3d.h"
 #include "forge_fixture.h"
 #include "forge_merge/pop_up_info.h"
@@ -36,10 +35,6 @@ std::string Runs(const std::vector<UIForgWeapon::WeaponInfo>& items) {
 
 std::string ModelOfCell(int position) {
     return fmt::format("ui_forg_weapon/**/cell_{}/rt_model", position);
-}
-
-bool IsEnabled(std::string_view button) {
-    return drive::Require(button).Get<Button>()->IsInteractable();
 }
 
 TEST_F(ForgeTest, ListsGiftsOwnedBladesTheNextOneAndTwentyMore) {

@@ -36,8 +36,6 @@ protected:
     static ConfigManager& Tables() { return *Global::ConfigManager(); }
     static int Tuning(int row) { return Tables().GlobalConfig().GetIntValue(row); }
 
-    bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
-
     // Taps the button of a video, and sits through it or closes it at once.
     void Video(std::string_view button, bool watches) {
         driver.Run(fmt::format("wait 3.1\nvideo ready\ntap {}\nvideo {}", button, watches ? "watch" : "close"));

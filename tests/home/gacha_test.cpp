@@ -13,12 +13,11 @@
 #include "config/known_row.h"
 #include "core/world/map_object_manager.h"
 #include "engine/scene/time.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/text/text.h"
 #include "home/gacha/duck_master_manager.h"
 #include "home/gacha_fixture.h"
 #include "support/analytics_recorder.h"
 #include "support/sound_recorder.h"
+#include "support/texts_fit.h"
 
 namespace test {
 namespace {
@@ -32,16 +31,6 @@ int CountVisible(std::string_view path) {
 
 int CountBoxes() {
     return CountVisible("RawImage_box1") + CountVisible("RawImage_box2") + CountVisible("RawImage_box3");
-}
-
-bool IsEnabled(std::string_view button) {
-    return drive::Require(button).Get<engine::Button>()->IsInteractable();
-}
-
-void ExpectTextsFit() {
-    for (engine::Text* text : drive::Require("ui_game_gacha").GetAllInChildren<engine::Text>()) {
-        EXPECT_FALSE(text->Overflows()) << text->GetNode().Path() << ": " << text->GetText();
-    }
 }
 
 void ExpectBoothGone() {
@@ -207,13 +196,13 @@ TEST_P(LongGachaSeries, FourTrialsAndAFifthVideoEndInACharacterAndABladeForGood)
         PlayUntilOffered();
         EXPECT_EQ(CountVisible("gacha_panel/**/img_on"), draws);
         drawLabel = driver.Text("btn_gacha/txt_try");
-        ExpectTextsFit();
+        ExpectTextsFit("ui_game_gacha");
         Draw();
         driver.Wait(1);
         EXPECT_EQ(CountVisible("wnd_gachaPopup/**/img_on"), draws + 1);
         EXPECT_TRUE(Shows("wnd_gachaPopup/txt_desc/RawImage_display"));
         EXPECT_EQ(CountBoxes(), drive::Require("buffs_display").ChildCount());
-        ExpectTextsFit();
+        ExpectTextsFit("ui_game_gacha");
         driver.Tap("btn_goFight");
         ExpectTrialMatch();
     }
@@ -222,9 +211,9 @@ TEST_P(LongGachaSeries, FourTrialsAndAFifthVideoEndInACharacterAndABladeForGood)
 
     PlayUntilOffered();
     EXPECT_NE(driver.Text("btn_gacha/txt_try"), drawLabel);
-    ExpectTextsFit();
+    ExpectTextsFit("ui_game_gacha");
     Draw();
-    ExpectTextsFit();
+    ExpectTextsFit("ui_game_gacha");
     EXPECT_EQ(CountVisible("items/itemCell/RawImage"), 6);
     driver.Run("wait 0.3\ntap items/itemCell[0]\ntap items/itemCell[1]");
     EXPECT_FALSE(IsEnabled("btn_select"));

@@ -37,7 +37,6 @@ protected:
     static void SetGold(const BigNumber& gold);
     // Whatever the home window may have opened over itself.
     static std::vector<std::string> PopUps();
-    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
     static game::GameDataInfo& Info() { return *Data().DataInfo(); }
     static game::ConfigManager& Tables() { return *game::Global::ConfigManager(); }
 };

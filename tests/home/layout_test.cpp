@@ -1,9 +1,9 @@
 #include "config/arena/scene_unlock_config.h"
 #include "config/chapter/chapter_unlock_config.h"
-#include "engine/ui/text/text.h"
 #include "framework/windows/ui_manager.h"
 #include "home/home_fixture.h"
 #include "home/selection/carousel_window.h"
+#include "support/texts_fit.h"
 
 namespace test {
 namespace {
@@ -12,12 +12,6 @@ using namespace game;
 
 class HomeLayoutTest : public HomeTest, public testing::WithParamInterface<const char*> {
 protected:
-    static void ExpectTextsFit(const char* window) {
-        for (engine::Text* text : drive::Require(window).GetAllInChildren<engine::Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->GetNode().Path() << ": " << text->GetText();
-        }
-    }
-
     void ExpectEveryCardFits(const char* path, const char* window, int cards) {
         Windows::Show(path);
         driver.Until(window);

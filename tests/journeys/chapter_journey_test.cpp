@@ -98,7 +98,6 @@ protected:
         if (!driver.WaitFor(condition, seconds)) throw drive::StepError("it does not come to that");
     }
 
-    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
     static BattleEntity& Battle() { return *Handle(Global::BattleManager()->Battle()); }
     static BattlePlayerEntity& Captain() { return *Battle().selfCaptainPlayer; }
     static Vec3 CaptainsPlace() { return Captain().RenderObject()->GetNode().Position(); }

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "engine/base/files.h"
 #include "engine/render/mesh.h"
 #include "pack/models/parts.h"
@@ -11,6 +9,7 @@
 #include "pack/packer.h"
 #include "pack/yaml.h"
 #include "support/engine_test.h"
+#include "support/mesh_checks.h"
 #include "support/source_folder.h"
 
 namespace pack {
@@ -20,17 +19,6 @@ using namespace engine;
 
 Value Parts(const std::string& part) {
     return ParseYaml("- {color: '#FFFFFF', " + part + "}", "model");
-}
-
-// Every edge is walked once in each direction.
-bool IsClosed(const MeshData& mesh) {
-    std::map<std::array<float, 6>, int> balance;
-    for (size_t i = 0; i < mesh.indices.size(); ++i) {
-        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]];
-        ++balance[{a.x, a.y, a.z, b.x, b.y, b.z}];
-        --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
-    }
-    return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
 }
 
 TEST(Models, EveryShapeIsClosedAndFacesOutwards) {
@@ -52,7 +40,7 @@ TEST(Models, EveryShapeIsClosedAndFacesOutwards) {
         {"star: [2, 1], points: 2, depth: 3, peak: 0", 4},
     };
     for (const auto& [part, volume] : volumes) {
-        EXPECT_TRUE(IsClosed(BuildMesh(Parts(part))->Data())) << part;
+        EXPECT_TRUE(test::IsClosed(BuildMesh(Parts(part))->Data())) << part;
         EXPECT_NEAR(Volume(BuildParts(Parts(part))), volume, volume * 0.02f) << part;
     }
 }
@@ -80,7 +68,7 @@ TEST(Models, ACoarseTwinHasFewerSidesAndRingsAndStaysClosed) {
     };
     for (const auto& [part, isFewer] : parts) {
         const auto full = BuildMesh(Parts(part)), coarse = BuildMesh(Coarsened(Parts(part)));
-        EXPECT_TRUE(IsClosed(coarse->Data())) << part;
+        EXPECT_TRUE(test::IsClosed(coarse->Data())) << part;
         EXPECT_EQ(coarse->TriangleCount() < full->TriangleCount(), isFewer) << part;
         EXPECT_LE(coarse->TriangleCount(), full->TriangleCount()) << part;
     }

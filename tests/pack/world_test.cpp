@@ -14,6 +14,7 @@
 #include "pack/photos/exposure.h"
 #include "pack/yaml.h"
 #include "support/engine_test.h"
+#include "support/mesh_checks.h"
 #include "support/source_folder.h"
 
 namespace pack {
@@ -94,18 +95,6 @@ TEST(Photos, TheNearestFaceIsSeenAndCastsAShadow) {
 
 using CuttableProps = test::EngineTest;
 
-// Every edge is walked as often one way as the other.
-bool IsClosed(const MeshData& mesh) {
-    std::map<std::array<float, 6>, int> balance;
-    for (size_t i = 0; i < mesh.indices.size(); ++i) {
-        const Vec3& a = mesh.positions[mesh.indices[i]];
-        const Vec3& b = mesh.positions[mesh.indices[i - i % 3 + (i + 1) % 3]];
-        ++balance[{a.x, a.y, a.z, b.x, b.y, b.z}];
-        --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
-    }
-    return std::ranges::all_of(balance, [](const auto& entry) { return entry.second == 0; });
-}
-
 // In a match a prop is cut, and its halves once more, along any plane through it.
 TEST_F(CuttableProps, EachFallsIntoClosedPiecesThatShareItsVolume) {
     const Bytes file = ReadFile(test::SourcePath("content/models/props/cuttable.yaml")).value();
@@ -123,7 +112,7 @@ TEST_F(CuttableProps, EachFallsIntoClosedPiecesThatShareItsVolume) {
                 half.node->Get<Slicer>()->Slice(Normalized(Vec3(0, 1, -0.4f)), centre);
             EXPECT_EQ(quarters.size(), 2u) << name;
             for (const SlicePiece& quarter : quarters) {
-                EXPECT_TRUE(IsClosed(quarter.mesh->Data())) << name;
+                EXPECT_TRUE(test::IsClosed(quarter.mesh->Data())) << name;
                 EXPECT_GT(quarter.percent, 0.02f) << name;
                 share += half.percent * quarter.percent;
             }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/global.h"
 #include "data/game_data_manager.h"
+#include "drive/paths.h"
+#include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
 #include "support/driver_test.h"
 
 namespace test {
@@ -32,6 +36,12 @@ protected:
     }
 
     static game::GameDataManager& Data() { return *game::Global::GameDataManager(); }
+    // Whether a visible control has that path.
+    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
+    // Whether the button at that path takes a tap.
+    static bool IsEnabled(std::string_view button) {
+        return drive::Require(button).Get<engine::Button>()->IsInteractable();
+    }
 };
 
 }  // namespace test

@@ -73,6 +73,7 @@ struct PlayerInputComponent : framework::BaseComponent {
     engine::Vec2 moveDir;
 };
 
+// Where the character is going this tick, and the facing that it turns to.
 struct PlayerMoveComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 
@@ -111,6 +112,7 @@ struct PlayerExplosionComponent : framework::BaseComponent {
     float speed = 0;
 };
 
+// Who the character is in a match: its name, and the rates that the player's levels, its row and its blade give.
 struct PlayerPropertyComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 
@@ -157,6 +159,7 @@ struct PlayerAttackComponent : framework::BaseComponent {
     bool isShowHitFloorEffect = false;
 };
 
+// How a thrown character lands: softly when its own blade was well longer than the one that threw it, else hard.
 struct PlayerDropComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 

@@ -27,6 +27,7 @@ private:
     std::array<float, static_cast<size_t>(EBattlePlayerAttribute::Max)> _values{};
 };
 
+// What changes about a fighter in the course of a chapter.
 struct BattlePlayerRuntimeComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 
@@ -46,6 +47,7 @@ struct BattlePlayerRuntimeComponent : framework::BaseComponent {
     int atkAnimLength = 0;
 };
 
+// A fighter's attributes: as it was made, with what its skills add, and as they stand now.
 struct BattlePlayerAttributeComponent : framework::BaseComponent {
     static constexpr float atkSpeedMax = 3;
 
@@ -66,6 +68,7 @@ struct BattlePlayerAttributeComponent : framework::BaseComponent {
     int agentPriority = 50;
 };
 
+// Where a fighter walks, and how it falls in with the rest of the team.
 struct BattlePlayerMoveComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 
@@ -81,6 +84,7 @@ struct BattlePlayerMoveComponent : framework::BaseComponent {
     float dashTime = 0;
 };
 
+// Whom a fighter goes for, and who has gone for it.
 struct BattlePlayerAIComponent : framework::BaseComponent {
     void Reset() override { target = nullptr; }
 

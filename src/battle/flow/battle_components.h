@@ -31,6 +31,7 @@ enum class EBattleState {
     Max
 };
 
+// The chapter that is being played, and where its missions lie.
 struct BattlePropertyComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 
@@ -76,6 +77,7 @@ struct BattleRuntimeComponent : framework::BaseComponent {
     std::vector<BattlePlayerList> missionEnemies;
 };
 
+// The camera's course through a chapter: the fly-over, then the captain, and whatever the player pans to.
 struct BattleCameraComponent : framework::BaseComponent {
     // Destroys the target.
     void Reset() override;
@@ -93,6 +95,7 @@ struct BattleCameraComponent : framework::BaseComponent {
     float nextOperateTime = 0;
 };
 
+// The team's drop-in at the start of a chapter, one member after another.
 struct BattlePlayerDropComponent : framework::BaseComponent {
     static constexpr int NOBODY = -1;
     static constexpr float NEVER = -1;
@@ -104,6 +107,7 @@ struct BattlePlayerDropComponent : framework::BaseComponent {
     float nextDropTime = 0;
 };
 
+// The skills that the player has picked in this chapter.
 struct BattleSelfSkillComponent : framework::BaseComponent {
     void Reset() override { *this = {}; }
 

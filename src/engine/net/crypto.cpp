@@ -108,6 +108,14 @@ Bytes SecureRandomBytes(size_t count) {
     return bytes;
 }
 
+std::string RandomGuid() {
+    Bytes bytes = SecureRandomBytes(16);
+    // The version and variant bits that mark a GUID as random.
+    bytes[6] = (bytes[6] & 0x0F) | 0x40;
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;
+    return ToHex(bytes);
+}
+
 Bytes Encrypt(ByteView key, ByteView plain, std::string_view context) {
     if (key.size() != CIPHER_KEY_SIZE) throw std::invalid_argument("a cipher key of the wrong size");
 

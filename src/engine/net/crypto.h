@@ -22,6 +22,8 @@ Bytes FromBase64(std::string_view text);
 
 // From the system's generator, not from the game's seeded one: for keys and identifiers.
 Bytes SecureRandomBytes(size_t count);
+// A random (version 4) GUID from the same generator, as 32 lower-case hexadecimal digits without dashes.
+std::string RandomGuid();
 
 constexpr size_t CIPHER_KEY_SIZE = 32;
 

@@ -57,7 +57,8 @@ private:
 
     static GameDataManager& Data();
 
-    // The window's life
+    // The window's life (ui_unlock_skin.cpp)
+
     void AwakeImpl() override;
     void InitStaticLanguage() override;
     void OnShow() override;
@@ -76,7 +77,8 @@ private:
     void ShowEarnings();
     void ShowOutputText(const engine::Vec2& pos, const BigNumber& content, std::string_view aniName, float deltaY);
 
-    // The board
+    // The board (ui_unlock_skin_merge.cpp)
+
     void OnStartMerge(bool isInit);
     void BuildBoard();
     // With `store`, those who find no slot wait in the queue. False when none has been placed.
@@ -93,7 +95,8 @@ private:
     void AnnounceNewRole();
     void OnSwap(int oldId, int newId);
 
-    // The list
+    // The list (ui_unlock_skin_list.cpp)
+
     void InitScrollList();
     bool ShowActivitySkinGuide();
     SkinInfo OwnedInfo(int id, int index) const;
@@ -111,7 +114,8 @@ private:
     void OnBuyClicked(int position) override;
     void OnNoMoney();
 
-    // Eggs and boosts
+    // Eggs and boosts (ui_unlock_skin_boosts.cpp)
+
     void InitEggs();
     void UpdateEgg(float seconds);
     BuffType GetRandomBuffBype() const;
@@ -132,7 +136,8 @@ private:
     void CheckSpeedUpMusic() const;
     void CheckStoredGold();
 
-    // The tutorial
+    // The tutorial (ui_unlock_skin_guide.cpp)
+
     int CheckGuideState() const;
     bool IsGuideDue(int step) const;
     void CheckNextGuide(bool delay);

@@ -40,6 +40,8 @@ public:
     const std::vector<WeaponInfo>& WeaponItems() const { return _weaponItems; }
 
 private:
+    // The window's life, and the course of a forge (ui_forg_weapon.cpp)
+
     void AwakeImpl() override;
     void InitStaticLanguage() override;
     void OnShow() override;
@@ -47,9 +49,6 @@ private:
     void UpdateImpl() override;
     void OnGetFocus() override;
     void OnBackBtnClicked() override;
-
-    // The course of a forge
-
     void ReadTiers();
     void InitView();
     void RefreshInfos();
@@ -60,7 +59,7 @@ private:
     void OnForgeCompleted(int id, int nextId);
     engine::Routine CoOnWeaponForgeFinished(int id);
 
-    // The list
+    // The list (ui_forg_weapon_list.cpp)
 
     void InitScrollList();
     void AddEntries(const std::vector<int>& weaponIds, int firstIndex, WeaponState state);
@@ -75,7 +74,7 @@ private:
     void OnUseNew(int id);
     void OnSwapped(int oldId, int newId);
 
-    // The stage and its workers
+    // The stage and its workers (ui_forg_weapon_stage.cpp)
 
     StageSize GetScaleSize() const;
     float BladeScale() const;
@@ -92,7 +91,7 @@ private:
     void UpdateRest();
     static void EndRest();
 
-    // Boosts and the tutorial
+    // Boosts and the tutorial (ui_forg_weapon_boosts.cpp)
 
     const SpeedUpBuffData& CurBuffData() const;
     void RefreshSpeedUp();

@@ -28,7 +28,8 @@ private:
     void UpdateImpl() override;
     void OnDestroyImpl() override;
 
-    // The offer and the draw
+    // The offer and the draw (ui_game_gacha.cpp)
+
     void OnPresenterStateChange(EDuckState before, EDuckState now);
     void ShowProgress(std::string_view holder);
     void ShowGachaPanel(bool show);
@@ -39,14 +40,16 @@ private:
     void OnCloseClicked(const char* eventId);
     void OnBackToGameStart();
 
-    // The trial
+    // The trial (ui_game_gacha_trial.cpp)
+
     void ShowGachaPopup();
     void ShowBoxes();
     void ShowBuffIcons();
     void ShowCountDown();
     void OnStartFight();
 
-    // The choice at the end of a series
+    // The choice at the end of a series (ui_game_gacha_keep.cpp)
+
     void ShowGetPopup();
     void AddCells(int type, const std::vector<int>& series);
     bool OffersChoiceOf(int type) const;

@@ -50,7 +50,8 @@ private:
     void RefreshImpl() override;
     void UpdateImpl() override;
 
-    // Set-up and refreshes
+    // Set-up and refreshes (ui_game_start.cpp)
+
     void BindControls();
     void ShowUnlockedButtons();
     void ShowChapterButton();
@@ -63,7 +64,8 @@ private:
     void CheckSkinBuyGold();
     static bool CheckNeedGoldEnough();
 
-    // Buttons
+    // Buttons (ui_game_start_buttons.cpp)
+
     void BindButtons();
     bool IsClickDelayed() const;
     void OnStartClicked();
@@ -79,7 +81,8 @@ private:
     static void OnRpgBattleClick();
     static void ShowSelectChapter();
 
-    // Counters
+    // Counters (ui_game_start_counters.cpp)
+
     void RefreshGold();
     void ShowGoldEffect(bool triple);
     void EmitCoins(int count);
@@ -88,7 +91,8 @@ private:
     engine::Routine CoShowGoldNum(BigNumber oldGold, BigNumber newGold, float totalTime, int genStars);
     engine::Routine CoShowStarNum(float oldStar, float newStar, float totalTime);
 
-    // News, pop-ups and the tutorial
+    // News, pop-ups and the tutorial (ui_game_start_prompts.cpp)
+
     void TrackSceneUnlocks();
     void AnnounceNewScene();
     int SceneToFocus() const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/net/crypto.h"
 #include "engine/net/json.h"
 #include "engine/scene/engine.h"
 #include "framework/date_time.h"
@@ -149,7 +150,7 @@ void AnalysisSdkUserData::BeginAnew() {
     registration = {};
     CountStart();
     uuidCreateTime = AnalysisSdk::GetISOTimeNow();
-    uuid = NewGuid();
+    uuid = RandomGuid();
     Save();
 }
 

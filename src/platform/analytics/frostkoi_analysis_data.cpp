@@ -1,5 +1,6 @@
 #include "platform/analytics/frostkoi_analysis_data.h"
 
+#include "engine/net/crypto.h"
 #include "engine/net/json.h"
 #include "platform/analytics/analysis_sdk.h"
 #include "platform/analytics/record_fields.h"
@@ -24,7 +25,7 @@ constexpr std::string_view KEYS_IN_ORDER[] = {
 }  // namespace
 
 std::string FrostkoiAnalysisData::GenerateSessionId() {
-    return NewGuid();
+    return engine::RandomGuid();
 }
 
 FrostkoiAnalysisData::FrostkoiAnalysisData(const std::string& mark) {

@@ -14,7 +14,5 @@ engine::Value ToObject(const EventValues& values);
 engine::Value TextOrNull(const std::optional<std::string>& text);
 // Without the fraction.
 std::string WholeSeconds(double seconds);
-// A random GUID as 32 lower-case hexadecimal digits.
-std::string NewGuid();
 
 }  // namespace sdk

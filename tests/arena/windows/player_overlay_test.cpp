@@ -1,5 +1,5 @@
 #include "arena/windows/match_window_test.h"
-#include "arena/windows/ui_player_info.h"
+#include "arena/windows/overlay/ui_player_info.h"
 #include "engine/ui/text/text.h"
 
 namespace test {

@@ -25,8 +25,6 @@ protected:
     static constexpr int TEAM_REVIVE = 501;
     static constexpr int CAPTAIN_REVIVE = 701;
 
-    static bool Shows(std::string_view path) { return drive::FindVisible(path) != nullptr; }
-
     template <class T>
     static T& At(std::string_view path) {
         return *engine::Handle(drive::Require(path).Get<T>());

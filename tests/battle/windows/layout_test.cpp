@@ -5,6 +5,7 @@
 #include "config/fighters/rpg_skill_config.h"
 #include "engine/ui/text/text.h"
 #include "framework/widgets/ui_list.h"
+#include "support/texts_fit.h"
 
 namespace test {
 namespace {
@@ -15,12 +16,6 @@ using namespace game;
 class BattleLayoutTest : public BattleWindowTest, public testing::WithParamInterface<const char*> {
 protected:
     BattleLayoutTest() { driver.options.language = GetParam(); }
-
-    static void ExpectTextsFit(const char* window) {
-        for (Text* text : drive::Require(window).GetAllInChildren<Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->GetNode().Path() << ": " << text->GetText();
-        }
-    }
 
     void ExpectEveryEntryFits(const char* path, const char* window, size_t count) {
         Windows::Show(path);

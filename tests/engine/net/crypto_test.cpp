@@ -24,6 +24,15 @@ TEST(Crypto, Base64GoesBothWays) {
     }
 }
 
+TEST(Crypto, AGuidIsRandomAndMarkedSo) {
+    const std::string guid = RandomGuid();
+    ASSERT_EQ(guid.size(), 32U);
+    EXPECT_EQ(guid.find_first_not_of("0123456789abcdef"), std::string::npos) << guid;
+    EXPECT_EQ(guid[12], '4') << guid;
+    EXPECT_NE(std::string_view("89ab").find(guid[16]), std::string_view::npos) << guid;
+    EXPECT_NE(RandomGuid(), guid);
+}
+
 TEST(Crypto, OnlyTheSameKeyAndContextOpenUntouchedBytes) {
     const Bytes key = SecureRandomBytes(CIPHER_KEY_SIZE);
     const Bytes sealed = Encrypt(key, AsBytes("a secret"), "name");

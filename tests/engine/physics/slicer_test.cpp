@@ -1,13 +1,13 @@
 #include "engine/physics/slicing/slicer.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/base/random_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/slicing/cut_face_mapper.h"
 #include "engine/render/renderer.h"
+#include "support/mesh_checks.h"
 
 namespace test {
 namespace {
@@ -29,18 +29,6 @@ double VolumeOf(const Node& node) {
         volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
     }
     return volume;
-}
-
-// Every edge is walked as often one way as the other.
-bool IsClosed(const MeshData& mesh) {
-    std::map<std::array<float, 6>, int> balance;
-    for (size_t i = 0; i < mesh.indices.size(); ++i) {
-        const Vec3& a = mesh.positions[mesh.indices[i]];
-        const Vec3& b = mesh.positions[mesh.indices[i - i % 3 + (i + 1) % 3]];
-        ++balance[{a.x, a.y, a.z, b.x, b.y, b.z}];
-        --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
-    }
-    return std::ranges::all_of(balance, [](const auto& entry) { return entry.second == 0; });
 }
 
 // The area of the triangles that are wound against their normal, and so would be seen from the wrong side.

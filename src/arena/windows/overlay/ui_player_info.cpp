@@ -1,9 +1,9 @@
-#include "arena/windows/ui_player_info.h"
+#include "arena/windows/overlay/ui_player_info.h"
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
-#include "arena/windows/player_color.h"
+#include "arena/windows/overlay/player_color.h"
 #include "config/cast/player_config.h"
 #include "config/chatter/subtitle_config.h"
 #include "config/config_manager.h"

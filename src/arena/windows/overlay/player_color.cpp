@@ -1,4 +1,4 @@
-#include "arena/windows/player_color.h"
+#include "arena/windows/overlay/player_color.h"
 
 #include "arena/character/player_entity.h"
 #include "config/cast/model_config.h"

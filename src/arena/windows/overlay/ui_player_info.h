@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "arena/windows/mark_list.h"
+#include "arena/windows/overlay/mark_list.h"
 #include "framework/windows/ui_base_window.h"
 
 namespace engine {

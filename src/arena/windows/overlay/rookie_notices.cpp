@@ -1,4 +1,4 @@
-#include "arena/windows/rookie_notices.h"
+#include "arena/windows/overlay/rookie_notices.h"
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_manager.h"

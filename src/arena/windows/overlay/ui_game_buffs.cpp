@@ -1,4 +1,4 @@
-#include "arena/windows/ui_game_buffs.h"
+#include "arena/windows/overlay/ui_game_buffs.h"
 
 #include "arena/character/player_entity.h"
 #include "config/buffs/buff_config.h"

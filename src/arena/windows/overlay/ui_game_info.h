@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <deque>
 
-#include "arena/windows/leaderboard.h"
-#include "arena/windows/match_clock.h"
-#include "arena/windows/rookie_notices.h"
+#include "arena/windows/overlay/leaderboard.h"
+#include "arena/windows/overlay/match_clock.h"
+#include "arena/windows/overlay/rookie_notices.h"
 #include "engine/tween/tween.h"
 #include "framework/windows/ui_base_window.h"
 

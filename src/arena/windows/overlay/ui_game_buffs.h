@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "arena/windows/buff_view_item.h"
+#include "arena/windows/overlay/buff_view_item.h"
 #include "framework/pool.h"
 #include "framework/windows/ui_base_window.h"
 

@@ -1,9 +1,9 @@
-#include "arena/windows/ui_game_info.h"
+#include "arena/windows/overlay/ui_game_info.h"
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
-#include "arena/windows/player_color.h"
+#include "arena/windows/overlay/player_color.h"
 #include "core/developer/gm_data.h"
 #include "core/game_text.h"
 #include "core/global.h"

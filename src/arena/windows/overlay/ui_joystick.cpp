@@ -1,4 +1,4 @@
-#include "arena/windows/ui_joystick.h"
+#include "arena/windows/overlay/ui_joystick.h"
 
 #include "arena/character/player_entity.h"
 #include "engine/scene/time.h"

@@ -1,4 +1,4 @@
-#include "arena/windows/match_clock.h"
+#include "arena/windows/overlay/match_clock.h"
 
 #include "arena/match/match_manager.h"
 #include "config/constants/define_audio_name.h"

@@ -1,8 +1,8 @@
-#include "arena/windows/leaderboard.h"
+#include "arena/windows/overlay/leaderboard.h"
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_manager.h"
-#include "arena/windows/player_color.h"
+#include "arena/windows/overlay/player_color.h"
 #include "core/global.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"

@@ -1,4 +1,4 @@
-#include "arena/windows/buff_view_item.h"
+#include "arena/windows/overlay/buff_view_item.h"
 
 #include "config/constants/define_atlas_name.h"
 #include "config/constants/define_effect_name.h"
