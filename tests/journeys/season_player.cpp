@@ -9,7 +9,10 @@
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/character/battle_player_entity.h"
 #include "battle/flow/battle_entity.h"
+#include "config/chapter/chapter_config.h"
+#include "config/config_manager.h"
 #include "config/constants/define_ui_name.h"
 #include "config/economy/merge_system_config.h"
 #include "config/economy/role_merge_config.h"
@@ -115,7 +118,7 @@ void SeasonPlayer::PlayVisit(double seconds) {
     if (Data().IsMergeSkinUnlocked()) PlayBoard(std::min(end, Now() + FIRST_BOARD_SECONDS));
     Forge();
     if (Now() + MATCH_SECONDS < end) PlayMatch();
-    while (Data().IsRpgBattleOpened() && Data().CurrentStamina() > 0 && chapters < CHAPTERS_A_VISIT &&
+    while (IsChapterDue() && Data().CurrentStamina() > 0 && chapters < CHAPTERS_A_VISIT &&
            Now() + CHAPTER_SECONDS < end) {
         PlayChapter();
         ++chapters;
@@ -139,7 +142,7 @@ void SeasonPlayer::PlayVisit(double seconds) {
         if (Data().TotalOwnedRoles() >= at) reachedOnDay.try_emplace(what, day);
     }
     if (Data().OwnedWeapons().size() >= 40) reachedOnDay.try_emplace("40 blades", day);
-    if (Data().CurChapter() > KnownRow::LAST_CHAPTER || chapterWonOnDay.contains(KnownRow::LAST_CHAPTER)) {
+    if (chapterWonOnDay.contains(KnownRow::LAST_CHAPTER)) {
         reachedOnDay.try_emplace("last chapter", day);
     }
     Visit visit;
@@ -365,6 +368,13 @@ void SeasonPlayer::FinishMatch() {
     _driver.Wait(1);
 }
 
+// One not yet won. The last chapter, once won, stays the current one with all its missions done.
+bool SeasonPlayer::IsChapterDue() const {
+    if (!Data().IsRpgBattleOpened()) return false;
+    const ChapterConfigItem* last = Global::ConfigManager()->ChapterConfig().GetItem(KnownRow::LAST_CHAPTER);
+    return Data().CurChapter() < KnownRow::LAST_CHAPTER || !last || Data().CurChapterLevel() < last->maxLevels;
+}
+
 void SeasonPlayer::PlayChapter() {
     Trace("PlayChapter");
     const int chapter = Data().CurChapter();
@@ -379,9 +389,13 @@ void SeasonPlayer::PlayChapter() {
         throw drive::StepError(fmt::format("chapter {} has no result after {} s", chapter, LONGEST_CHAPTER));
     }
     const double seconds = Now() - start;
+    // The last chapter leads to itself, so a win there does not move the player on: the result is the battle's.
+    const BattleEntity* battle = Global::BattleManager()->Battle();
+    if (!battle) throw drive::StepError(fmt::format("chapter {} is gone", chapter));
+    const bool won = !std::ranges::all_of(battle->SelfPlayerEntities(), &BattlePlayerEntity::IsDead) &&
+                     std::ranges::all_of(battle->EnemyPlayerEntities(), &BattlePlayerEntity::IsDead);
     _driver.Wait(1);
     _driver.Tap("ui_chapter_over/**/btn_get");
-    const bool won = Data().CurChapter() > chapter;
     if (won) {
         chapterSeconds.push_back(seconds);
         chapterWonOnDay.try_emplace(chapter, day);

@@ -78,6 +78,7 @@ private:
     void Forge();
     void PlayMatch();
     void FinishMatch();
+    bool IsChapterDue() const;
     void PlayChapter();
     void Note(std::string what);
     void Trace(std::string_view what);

@@ -135,6 +135,23 @@ TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
     EXPECT_LE(wins, MATCHES * 2 / 3);
 }
 
+// The last chapter leads to itself, so its win does not move the player on to another; it is won once and then left.
+TEST_F(LongSeason, ALateTeamWinsTheLastChapterOnceAndLeavesIt) {
+    EnterAfresh(1, [](GameDataManager& data) {
+        data.DataInfo()->matchCount = LATE_MATCHES;
+        drive::ChapterBot::RaiseTeam(LATE_KINDS + 10, LATE_BLADES + 10);
+        data.SaveCompleteChapter(KnownRow::LAST_CHAPTER, 0);
+        data.AddStamina(10);
+    });
+    SeasonPlayer player(driver);
+    player.print = driver.print;
+    driver.Stop();
+    player.PlayVisit();
+    EXPECT_TRUE(player.chapterWonOnDay.contains(KnownRow::LAST_CHAPTER));
+    EXPECT_EQ(player.chapterSeconds.size(), 1);
+    EXPECT_TRUE(player.reachedOnDay.contains("last chapter"));
+}
+
 // Runs only when asked for, as docs/tables.md says: ANVIL_SEASON_DAYS=14 test-journeys --gtest_filter='*Season*Day*'.
 TEST_F(SeasonTest, PlaysDayByDayWhenAskedFor) {
     const char* days = std::getenv("ANVIL_SEASON_DAYS");
