@@ -110,8 +110,9 @@ BigNumber DeciamlPowerCalculator::Sqrt(const BigNumber& value, int precision) {
     return BigCalculate::Split(work.Root(), static_cast<int>(work.Root().size()) - integerLimbs, true);
 }
 
+// A root has no natural length, so this form refuses every call on purpose: callers say how many digits they want.
 BigNumber DeciamlPowerCalculator::Sqrt(const BigNumber&) {
-    throw std::logic_error("a square root without a precision is not implemented");
+    throw std::logic_error("a square root needs a precision: call Sqrt(value, precision)");
 }
 
 BigNumber DeciamlPowerCalculator::Root(const BigNumber& value, int n, int precison) {
