@@ -14,7 +14,7 @@
 #include "config/constants/define_guide_step.h"
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
 #include "figures.h"

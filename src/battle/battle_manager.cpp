@@ -14,7 +14,7 @@
 #include "core/windows/ui_loading.h"
 #include "core/windows/windows.h"
 #include "core/world/map_object_manager.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/render/light.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"

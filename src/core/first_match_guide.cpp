@@ -2,7 +2,7 @@
 
 #include "config/constants/define_analysis_event_id.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "platform/sdk_manager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "config/general/channel_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "framework/settings/setting.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"

@@ -2,7 +2,7 @@
 #include "config/constants/define_audio_name.h"
 #include "config/general/audio_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "framework/audio/audio_manager.h"
 

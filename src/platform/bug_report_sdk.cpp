@@ -2,7 +2,7 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "framework/settings/setting.h"
 #include "platform/vendors/crash_reporter.h"
 #include "platform/vendors/vendors.h"

@@ -9,7 +9,7 @@
 #include "core/camera/follow_camera.h"
 #include "core/entity/base_entity.h"
 #include "core/startup/global_root.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/paths.h"
 #include "engine/net/network.h"
 #include "engine/render/light.h"

@@ -9,7 +9,7 @@
 #include "config/config_manager.h"
 #include "config/global_row.h"
 #include "core/global.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "engine/storage/preferences.h"
 #include "support/game_data_test.h"
 #include "support/table_rows.h"

@@ -4,7 +4,7 @@
 
 #include "config/constants/define_ui_name.h"
 #include "core/windows/windows.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "engine/base/random_source.h"
 #include "home/gacha/duck_master_manager.h"
 #include "support/game_test.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
 

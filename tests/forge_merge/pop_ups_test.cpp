@@ -10,7 +10,7 @@
 #include "config/general/global_config.h"
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/paths.h"
 #include "forge_merge/pop_ups/ui_achievement.h"
 #include "forge_merge/pop_ups/ui_off_line_note.h"

@@ -4,7 +4,7 @@
 #include "config/config_manager.h"
 #include "core/global.h"
 #include "core/managers.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "data/records/record_reader.h"
 #include "data/records/records.h"
 #include "engine/base/strings.h"

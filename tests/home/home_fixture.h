@@ -6,7 +6,7 @@
 
 #include "config/config_manager.h"
 #include "core/windows/windows.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "support/game_test.h"

@@ -6,7 +6,7 @@
 #include "config/config_manager.h"
 #include "config/fighters/rpg_skill_config.h"
 #include "core/view/entity_render_object.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/chapter_bot.h"
 #include "drive/paths.h"
 #include "engine/render/camera.h"

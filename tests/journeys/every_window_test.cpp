@@ -8,7 +8,7 @@
 #include "config/constants/define_ui_name.h"
 #include "core/windows/ui_loading.h"
 #include "core/windows/windows.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
 #include "drive/paths.h"

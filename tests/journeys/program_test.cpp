@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/prefab.h"
 #include "engine/base/strings.h"

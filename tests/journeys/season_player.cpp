@@ -19,7 +19,7 @@
 #include "config/economy/weapon_forge_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
 #include "drive/paths.h"

@@ -13,7 +13,7 @@
 #include "config/config_manager.h"
 #include "config/constants/define_constant.h"
 #include "config/known_row.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
 #include "drive/paths.h"

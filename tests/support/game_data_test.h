@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"

@@ -4,7 +4,7 @@
 #include "battle/flow/battle_entity.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 
 namespace drive {

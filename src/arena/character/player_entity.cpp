@@ -9,7 +9,7 @@
 #include "config/economy/level_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "framework/logger.h"

@@ -9,7 +9,7 @@
 #include "config/constants/define_effect_name.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/time.h"
 #include "forge_merge/stage/stage_types.h"

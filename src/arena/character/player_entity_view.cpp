@@ -4,7 +4,7 @@
 #include "config/cast/player_config.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 
 // What a character passes on to its view.
 namespace game {

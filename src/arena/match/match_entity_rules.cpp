@@ -11,7 +11,7 @@
 #include "core/entity/death_burst.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 
 namespace game {

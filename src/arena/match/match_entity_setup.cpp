@@ -14,7 +14,7 @@
 #include "config/general/global_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "framework/meshes/dynamic_combiner.h"
 

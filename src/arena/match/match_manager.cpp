@@ -13,7 +13,7 @@
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "core/world/map_object_manager.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "forge_merge/stage/stage_state_machines.h"
 #include "framework/settings/setting.h"
 

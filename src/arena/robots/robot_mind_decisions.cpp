@@ -8,7 +8,7 @@
 #include "config/arena/item_config.h"
 #include "config/arena/robot_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "framework/util.h"
 

@@ -16,7 +16,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

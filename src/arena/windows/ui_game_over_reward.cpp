@@ -3,7 +3,7 @@
 #include "core/first_match_guide.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "platform/sdk_manager.h"
 

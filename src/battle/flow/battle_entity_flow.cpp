@@ -8,7 +8,7 @@
 #include "config/general/global_config.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "framework/logger.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "config/known_row.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "framework/logger.h"
 #include "framework/resource/resource_manager.h"

@@ -11,7 +11,7 @@
 #include "config/locallization_system.h"
 #include "core/game_text.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"

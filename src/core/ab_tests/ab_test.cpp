@@ -6,7 +6,7 @@
 #include "config/config_manager.h"
 #include "config/general/ab_test_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/random.h"
 #include "framework/settings/setting.h"

@@ -7,7 +7,7 @@
 #include "config/locallization_system.h"
 #include "core/global.h"
 #include "core/time/sync_system.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screen.h"
 #include "platform/sdk_manager.h"

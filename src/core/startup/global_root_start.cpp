@@ -20,7 +20,7 @@
 #include "core/global.h"
 #include "core/startup/global_root.h"
 #include "core/world/map_object_manager.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/time.h"

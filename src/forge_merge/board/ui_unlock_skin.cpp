@@ -8,7 +8,7 @@
 #include "config/economy/role_merge_config.h"
 #include "config/general/global_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "framework/widgets/ui_actions.h"
 

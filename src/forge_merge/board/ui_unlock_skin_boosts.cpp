@@ -4,7 +4,7 @@
 #include "config/economy/role_merge_config.h"
 #include "config/general/global_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "forge_merge/board/ui_unlock_skin.h"
 

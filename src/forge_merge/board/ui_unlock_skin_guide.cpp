@@ -4,7 +4,7 @@
 #include "arena/match/match_manager.h"
 #include "config/economy/merge_system_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "forge_merge/board/ui_unlock_skin.h"

@@ -6,7 +6,7 @@
 #include "config/economy/merge_system_config.h"
 #include "config/economy/role_merge_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "forge_merge/board/ui_unlock_skin.h"
 

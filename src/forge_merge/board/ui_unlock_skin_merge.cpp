@@ -8,7 +8,7 @@
 #include "config/economy/role_merge_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "forge_merge/board/ui_unlock_skin.h"
 #include "framework/logger.h"
 #include "framework/windows/ui_manager.h"

@@ -1,7 +1,7 @@
 #include "config/constants/define_audio_name.h"
 #include "config/economy/weapon_forge_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
 #include "forge_merge/forge/ui_forg_weapon.h"

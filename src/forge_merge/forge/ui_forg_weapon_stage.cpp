@@ -3,7 +3,7 @@
 #include "config/economy/weapon_forge_config.h"
 #include "config/known_row.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "forge_merge/forge/ui_forg_weapon.h"

@@ -2,7 +2,7 @@
 
 #include "config/config_manager.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/assets/fields.h"
 #include "framework/widgets/ui_list.h"
 

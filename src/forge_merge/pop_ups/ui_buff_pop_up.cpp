@@ -9,7 +9,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"

@@ -17,7 +17,7 @@
 #include "core/windows/model_preview.h"
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"

@@ -7,7 +7,7 @@
 #include "config/general/global_config.h"
 #include "core/entity/egg_entity.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/util.h"
 #include "framework/windows/ui_manager.h"

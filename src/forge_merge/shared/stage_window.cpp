@@ -3,7 +3,7 @@
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"

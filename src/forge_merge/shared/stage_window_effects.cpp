@@ -1,6 +1,6 @@
 #include "config/constants/define_audio_name.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/random.h"
 #include "engine/ui/rect_transform.h"

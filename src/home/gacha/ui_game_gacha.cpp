@@ -6,7 +6,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/button.h"

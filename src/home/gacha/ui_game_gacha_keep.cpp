@@ -4,7 +4,7 @@
 #include "config/constants/define_audio_name.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
 #include "forge_merge/pop_up_info.h"
 #include "home/gacha/ui_game_gacha.h"

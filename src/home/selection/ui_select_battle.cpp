@@ -11,7 +11,7 @@
 #include "config/constants/define_atlas_name.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/slider.h"

@@ -10,7 +10,7 @@
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/image.h"
 
 namespace game {

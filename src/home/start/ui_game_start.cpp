@@ -13,7 +13,7 @@
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/text_field.h"

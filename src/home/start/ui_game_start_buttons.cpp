@@ -10,7 +10,7 @@
 #include "core/first_match_guide.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #include "config/constants/define_audio_name.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/text/text.h"
 #include "framework/effects/random_generate_object.h"
 #include "framework/text_format.h"

@@ -7,7 +7,7 @@
 #include "config/general/global_config.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "forge_merge/pop_up_info.h"
 #include "forge_merge/pop_ups/ui_off_line_note.h"

@@ -5,7 +5,7 @@
 #include "config/constants/define_guide_step.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"

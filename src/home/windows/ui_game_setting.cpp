@@ -4,7 +4,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/slider.h"
 #include "framework/widgets/ui_switch.h"
 #include "platform/sdk_manager.h"

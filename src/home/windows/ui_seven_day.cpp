@@ -10,7 +10,7 @@
 #include "core/global.h"
 #include "core/windows/model_preview.h"
 #include "core/windows/windows.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "forge_merge/pop_up_info.h"

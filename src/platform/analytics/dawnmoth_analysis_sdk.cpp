@@ -2,7 +2,7 @@
 
 #include "config/general/channel_config.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/net/json.h"
 #include "framework/device/device_manager.h"

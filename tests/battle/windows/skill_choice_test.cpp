@@ -2,7 +2,7 @@
 
 #include "battle/windows/battle_window_fixture.h"
 #include "battle/windows/skills/skill_offer.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 #include "engine/ui/controls/button.h"
 
 namespace test {

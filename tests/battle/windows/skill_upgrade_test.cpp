@@ -1,6 +1,6 @@
 #include "battle/windows/battle_window_fixture.h"
 #include "config/fighters/rpg_skill_config.h"
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 
 namespace test {
 namespace {

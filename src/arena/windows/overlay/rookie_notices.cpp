@@ -4,7 +4,7 @@
 #include "arena/match/match_manager.h"
 #include "core/game_text.h"
 #include "core/global.h"
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"

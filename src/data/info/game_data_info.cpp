@@ -1,4 +1,4 @@
-#include "data/game_data_info.h"
+#include "data/info/game_data_info.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "config/constants/define_constant.h"
 #include "config/fighters/role_attribute_config.h"
 #include "config/fighters/rpg_skill_config.h"
-#include "data/game_data_info.h"
-#include "data/game_data_manager.h"
 #include "data/id_lists.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "data/neighbours.h"
 #include "engine/scene/random.h"
 

@@ -3,8 +3,8 @@
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_ui_name.h"
 #include "config/economy/weapon_forge_config.h"
-#include "data/game_data_info.h"
-#include "data/game_data_manager.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "data/neighbours.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_ui_name.h"
-#include "data/game_data_info.h"
-#include "data/game_data_manager.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "data/neighbours.h"
 #include "framework/settings/setting.h"
 

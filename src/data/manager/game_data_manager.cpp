@@ -1,12 +1,12 @@
-#include "data/game_data_manager.h"
+#include "data/manager/game_data_manager.h"
 
 #include <algorithm>
 
 #include "config/general/global_config.h"
 #include "config/global_row.h"
 #include "core/global.h"
-#include "data/game_data_info.h"
 #include "data/id_lists.h"
+#include "data/info/game_data_info.h"
 #include "data/neighbours.h"
 #include "framework/device/device_manager.h"
 

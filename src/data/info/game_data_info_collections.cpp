@@ -9,8 +9,8 @@
 #include "config/economy/weapon_forge_config.h"
 #include "config/features/gacha_config.h"
 #include "config/fighters/rpg_skill_config.h"
-#include "data/game_data_info.h"
 #include "data/id_lists.h"
+#include "data/info/game_data_info.h"
 #include "data/neighbours.h"
 #include "engine/scene/random.h"
 

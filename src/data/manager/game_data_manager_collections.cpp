@@ -4,9 +4,9 @@
 #include "config/economy/role_merge_config.h"
 #include "config/economy/weapon_forge_config.h"
 #include "config/known_row.h"
-#include "data/game_data_info.h"
-#include "data/game_data_manager.h"
 #include "data/id_lists.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "data/neighbours.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "config/general/language_config.h"
 #include "config/global_row.h"
 #include "config/results/comment_config.h"
-#include "data/game_data_info.h"
-#include "data/game_data_manager.h"
 #include "data/id_lists.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "data/neighbours.h"
 #include "engine/scene/random.h"
 
