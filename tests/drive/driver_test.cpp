@@ -13,7 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "framework/widgets/guide.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 using namespace engine;
 using testing::ElementsAre;

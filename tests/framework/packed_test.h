@@ -9,8 +9,8 @@
 #include "framework/resource/resource_manager.h"
 #include "pack/catalogue.h"
 #include "pack/packer.h"
-#include "pack/prefabs.h"
-#include "pack/yaml.h"
+#include "pack/scenes/prefabs.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/source_folder.h"
 

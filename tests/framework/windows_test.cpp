@@ -1,4 +1,4 @@
-#include "pack/windows.h"
+#include "pack/scenes/windows.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/random.h"

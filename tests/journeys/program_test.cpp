@@ -10,7 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/picture.h"
 #include "game_start.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/child_process.h"
 #include "support/engine_test.h"
 

@@ -1,11 +1,11 @@
-#include "pack/chapter_maps.h"
+#include "pack/maps/chapter_maps.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
 
 #include "pack/tables/check_route.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 namespace {

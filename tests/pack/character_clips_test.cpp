@@ -11,7 +11,7 @@
 #include "pack/models/clips.h"
 #include "pack/packer.h"
 #include "pack/tables/table_set.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/source_folder.h"
 

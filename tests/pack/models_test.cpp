@@ -7,7 +7,7 @@
 #include "pack/models/parts.h"
 #include "pack/models/shapes.h"
 #include "pack/packer.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/mesh_checks.h"
 #include "support/source_folder.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "pack/sounds/mixdown.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 
 namespace pack {

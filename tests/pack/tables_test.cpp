@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "config/chapter/chapter_info.h"
-#include "pack/prefabs.h"
+#include "pack/scenes/prefabs.h"
 #include "pack/tables/check_assets.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/source_folder.h"
 

@@ -1,8 +1,8 @@
-#include "pack/templates.h"
+#include "pack/text/templates.h"
 
 #include <gmock/gmock.h>
 
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "pack/packer.h"
-#include "pack/prefabs.h"
-#include "pack/windows.h"
-#include "pack/yaml.h"
+#include "pack/scenes/prefabs.h"
+#include "pack/scenes/windows.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/source_folder.h"
 

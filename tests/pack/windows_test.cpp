@@ -1,4 +1,4 @@
-#include "pack/windows.h"
+#include "pack/scenes/windows.h"
 
 #include <gmock/gmock.h>
 

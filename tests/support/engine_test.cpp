@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "framework/logger.h"
 #include "game_types.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 namespace test {
 

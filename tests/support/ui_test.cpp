@@ -3,8 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/host/input.h"
 #include "pack/packer.h"
-#include "pack/windows.h"
-#include "pack/yaml.h"
+#include "pack/scenes/windows.h"
+#include "pack/text/yaml.h"
 
 namespace test {
 

@@ -11,8 +11,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "pack/templates.h"
-#include "pack/yaml.h"
+#include "pack/text/templates.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/base/random_source.h"
 #include "engine/scene/scene.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "support/engine_test.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 #include "shapes.h"
 #include "support/engine_test.h"
 

@@ -9,7 +9,7 @@
 #include "engine/tween/ease.h"
 #include "pack/models/shapes.h"
 #include "pack/packer.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 

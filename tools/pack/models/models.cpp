@@ -12,7 +12,7 @@
 #include "pack/models/palette.h"
 #include "pack/models/parts.h"
 #include "pack/models/shapes.h"
-#include "pack/prefabs.h"
+#include "pack/scenes/prefabs.h"
 
 namespace pack {
 

@@ -1,4 +1,4 @@
-#include "pack/maps.h"
+#include "pack/maps/maps.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "pack/chapter_maps.h"
+#include "pack/maps/chapter_maps.h"
 
 #include <fmt/core.h>
 

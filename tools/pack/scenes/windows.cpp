@@ -1,4 +1,4 @@
-#include "pack/windows.h"
+#include "pack/scenes/windows.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"
-#include "pack/prefabs.h"
+#include "pack/scenes/prefabs.h"
 
 namespace pack {
 

@@ -1,4 +1,4 @@
-#include "pack/desktop_icon.h"
+#include "pack/pictures/desktop_icon.h"
 
 #include "engine/base/files.h"
 #include "engine/render/texture.h"

@@ -1,4 +1,4 @@
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 #include <yaml-cpp/yaml.h>
 

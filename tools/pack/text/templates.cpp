@@ -1,4 +1,4 @@
-#include "pack/templates.h"
+#include "pack/text/templates.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "pack/prefabs.h"
+#include "pack/scenes/prefabs.h"
 
 #include "engine/assets/prefab.h"
 #include "pack/models/models.h"

@@ -1,4 +1,4 @@
-#include "pack/physics.h"
+#include "pack/settings/physics.h"
 
 #include "engine/assets/fields.h"
 #include "engine/physics/layer_rules.h"

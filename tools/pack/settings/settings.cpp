@@ -1,4 +1,4 @@
-#include "pack/settings.h"
+#include "pack/settings/settings.h"
 
 #include "engine/assets/fields.h"
 #include "engine/net/json.h"
@@ -6,7 +6,7 @@
 #include "framework/settings/build_config.h"
 #include "framework/settings/setting.h"
 #include "pack/packer.h"
-#include "pack/yaml.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 

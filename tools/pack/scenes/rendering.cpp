@@ -1,11 +1,11 @@
-#include "pack/rendering.h"
+#include "pack/scenes/rendering.h"
 
 #include <fmt/core.h>
 
 #include "engine/assets/fields.h"
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
-#include "pack/prefabs.h"
+#include "pack/scenes/prefabs.h"
 
 namespace pack {
 
