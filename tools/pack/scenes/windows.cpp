@@ -9,6 +9,7 @@
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"
 #include "pack/scenes/prefabs.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 
@@ -18,11 +19,6 @@ namespace {
 
 constexpr int INTERFACE_LAYER = 5;
 constexpr std::string_view MAIN_ATLAS = "ui_all";
-
-Value At(const Value& place, Value value) {
-    value.SetOrigin(place.GetOrigin());
-    return value;
-}
 
 bool Is(const Value& value, std::string_view word) {
     return value.IsText() && value.AsText() == word;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/base/strings.h"
+#include "pack/text/yaml.h"
 
 namespace pack {
 
@@ -18,11 +19,6 @@ namespace {
 constexpr int MAX_TEMPLATE_DEPTH = 32;
 
 using Variables = std::map<std::string, Value, std::less<>>;
-
-Value At(const Value& place, Value value) {
-    value.SetOrigin(place.GetOrigin());
-    return value;
-}
 
 bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';

@@ -42,4 +42,9 @@ Value ParseYaml(std::string_view text, const std::string& fileName) {
     }
 }
 
+Value At(const Value& place, Value value) {
+    value.SetOrigin(place.GetOrigin());
+    return value;
+}
+
 }  // namespace pack

@@ -11,4 +11,7 @@ namespace pack {
 // throws FormatError.
 engine::Value ParseYaml(std::string_view text, const std::string& fileName);
 
+// `value`, made in place of `place`, with the file and line of `place` for its errors.
+engine::Value At(const engine::Value& place, engine::Value value);
+
 }  // namespace pack
