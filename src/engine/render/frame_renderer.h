@@ -21,6 +21,8 @@ struct FrameStats {
     int textureViews = 0;
     // The meshes, textures and programs that are on the graphics card.
     int residentObjects = 0;
+    // Whether the pixels were filled by the processor rather than by a graphics card.
+    bool software = false;
 };
 
 // Draws the running engine's cameras and painters with OpenGL ES 3.0, and owns every GL object. Whoever owns the

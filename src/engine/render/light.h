@@ -45,6 +45,9 @@ public:
     // Without one, a camera that clears to the sky uses its clear colour.
     std::shared_ptr<Material> sky;
     Ambient ambient;
+    // A renderer that fills pixels on the processor draws soft shadows as hard ones unless this is set: their four
+    // taps are a tenth to a quarter of the work of a frame there, and one tap still leaves an edge a texel soft.
+    bool softShadowsInSoftware = false;
 };
 
 // Gives a place its own weather while it is active. The one enabled last counts.

@@ -106,6 +106,22 @@ TEST_F(Drawing, TheSunLeavesACoolShadowAlsoOfWhatIsOutOfSight) {
     EXPECT_THAT(InWorld(shadow), LooksLike(lit));
 }
 
+TEST_F(Drawing, ASoftwareRasteriserDrawsSoftShadowsAsHardUnlessToldOtherwise) {
+    AddBox({0, -1, 0}, {200, 2, 200}, "mat/scenery");
+    AddBox({0, 8, 0}, Vec3(6), "mat/debris");
+    Light& light = *Build("{rotation: [62, 84, 0], Light: {shadows: hard}}").Get<Light>();
+    Draw();
+    if (!display.Stats().software) GTEST_SKIP() << "drawn by a graphics card";
+    const Picture hard = picture;
+
+    light.shadows = LightShadows::Soft;
+    Draw();
+    EXPECT_EQ(picture.pixels, hard.pixels);
+    Use<Lighting>().softShadowsInSoftware = true;
+    Draw();
+    EXPECT_NE(picture.pixels, hard.pixels);
+}
+
 TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {
     Use<Lighting>().sky = LoadBuiltIn<Material>("mat/Sky");
     // Mirrored, so it must not be turned inside out: that would show the green box within.

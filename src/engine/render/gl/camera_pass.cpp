@@ -144,6 +144,9 @@ PixelRect CameraPass::Prepare(const Camera& camera, const std::vector<Drawable>&
     _device.Upload(_list);
 
     if (!HasReceivers(_list)) _weather.shadows = LightShadows::None;
+    if (_weather.shadows == LightShadows::Soft && _device.IsSoftware() && !Use<Lighting>().softShadowsInSoftware) {
+        _weather.shadows = LightShadows::Hard;
+    }
     if (_weather.shadows != LightShadows::None) DrawShadowMap(fit.viewProjection, mapSize);
     _device.SetView({
         .viewProjection = view.viewProjection,

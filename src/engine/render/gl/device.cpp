@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -11,6 +14,18 @@ namespace {
 constexpr uint32_t POSE_ROWS = std::tuple_size_v<DrawList::Pose>;
 // How far a caster is pushed from the sun for each unit of its slope, in texels.
 constexpr float SHADOW_SLOPE_BIAS = 1.5f;
+
+// What the renderers that fill pixels on the processor call themselves.
+constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "SwiftShader"};
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return std::ranges::any_of(SOFTWARE_RENDERERS, [&](std::string_view software) {
+        return renderer.find(software) != std::string_view::npos;
+    });
+}
 
 void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
@@ -39,14 +54,17 @@ void FillBuffer(GLenum target, GLuint buffer, std::span<const T> items) {
 }  // namespace
 
 Device::Device()
-    : _depth(Shader::Find("Anvil/Depth")), _flat(Shader::Find("Anvil/Flat")), _fill(Shader::Find("Anvil/Fill")) {
+    : _isSoftware(IsSoftwareRenderer()),
+      _depth(Shader::Find("Anvil/Depth")),
+      _flat(Shader::Find("Anvil/Flat")),
+      _fill(Shader::Find("Anvil/Fill")) {
     constexpr Vertex2D CORNERS[] = {{{-1, -1}}, {{-1, 1}}, {{1, 1}}, {{1, -1}}};
     _wholeView.Upload(CORNERS, QUAD_INDICES);
 }
 
 void Device::BeginFrame() {
     _store.Sweep();
-    _stats = {};
+    _stats = {.software = _isSoftware};
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

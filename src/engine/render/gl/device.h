@@ -28,6 +28,8 @@ public:
     // Frees what is no longer needed and starts the counts again.
     void BeginFrame();
     FrameStats& Stats() { return _stats; }
+    // Whether the pixels are filled by the processor rather than by a graphics card.
+    bool IsSoftware() const { return _isSoftware; }
     GpuStore& Store() { return _store; }
 
     void SetView(const ViewUniforms& view);
@@ -48,6 +50,7 @@ private:
     void Draw(const DrawList::Call& call);
     void DrawIndices(size_t first, size_t count, size_t instances = 1);
 
+    bool _isSoftware;
     GpuStore _store;
     FrameStats _stats;
     GlObject _viewBuffer{GlObject::Kind::Buffer};
