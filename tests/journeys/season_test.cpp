@@ -153,6 +153,8 @@ TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
     constexpr int WARM_UP = 8;
     constexpr int MATCHES = 24;
     int wins = 0;
+    int winStars = 0;
+    int lossStars = 0;
     for (const int seed : seeds) {
         EnterAfresh(seed, [](GameDataManager& data) {
             data.DataInfo()->matchCount = LATE_MATCHES;
@@ -162,9 +164,13 @@ TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
         const int lastScene = cards.GetItem(cards.GetTotalCnt() - 2)->sceneId;
         int seedWins = 0;
         for (int match = 0; match < WARM_UP + MATCHES; ++match) {
+            const int starsBefore = Data().Star();
             const bool won = PlayMatch(lastScene, false).first;
-            if (match >= WARM_UP) seedWins += won;
             driver.Run("tap ui_game_over/root/btn_normal_gold\nuntil ui_game_start 10\nwait 5");
+            if (match < WARM_UP) continue;
+            seedWins += won;
+            // The stars decide how many robots move up or down the ladder.
+            (won ? winStars : lossStars) += Data().Star() - starsBefore;
         }
         std::string ladder;
         for (const RobotInfo& rung : Data().GetRobotLst(0)) ladder += fmt::format(" {}x{}", rung.count, rung.id);
@@ -172,8 +178,9 @@ TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
         wins += seedWins;
     }
     const int played = MATCHES * static_cast<int>(seeds.size());
-    fmt::print("late matches won over {} seeds: {} of {} ({:.0f} %)\n", seeds.size(), wins, played,
-               100.0 * wins / played);
+    fmt::print("late matches won over {} seeds: {} of {} ({:.0f} %); stars for a win {:.1f}, for a loss {:.1f}\n",
+               seeds.size(), wins, played, 100.0 * wins / played, static_cast<double>(winStars) / std::max(wins, 1),
+               static_cast<double>(lossStars) / std::max(played - wins, 1));
 }
 
 // The last chapter leads to itself, so its win does not move the player on to another; it is won once and then left.
