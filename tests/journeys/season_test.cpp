@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <ranges>
+#include <string_view>
 
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
@@ -135,6 +137,52 @@ TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
     EXPECT_LE(wins, MATCHES * 2 / 3);
 }
 
+// The late arena over many seeds, to tell a third from a half. Asked for with ANVIL_SEASON_LATE set to the number of
+// seeds (or to a list of them, "3,7") and --gtest_filter='*Season*Seeds*'.
+TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
+    const char* asked = std::getenv("ANVIL_SEASON_LATE");
+    if (!asked) GTEST_SKIP() << "set ANVIL_SEASON_LATE to the number of seeds";
+    std::vector<int> seeds;
+    if (std::string_view(asked).find(',') == std::string_view::npos) {
+        for (int seed = 1; seed <= std::max(1, std::atoi(asked)); ++seed) seeds.push_back(seed);
+    } else {
+        for (const auto part : std::views::split(std::string_view(asked), ',')) {
+            seeds.push_back(std::atoi(std::string(part.begin(), part.end()).c_str()));
+        }
+    }
+    constexpr int WARM_UP = 8;
+    constexpr int MATCHES = 24;
+    int wins = 0;
+    int winStars = 0;
+    int lossStars = 0;
+    for (const int seed : seeds) {
+        EnterAfresh(seed, [](GameDataManager& data) {
+            data.DataInfo()->matchCount = LATE_MATCHES;
+            drive::ChapterBot::RaiseTeam(LATE_KINDS, LATE_BLADES);
+        });
+        const auto& cards = Global::ConfigManager()->SceneUnlockConfig();
+        const int lastScene = cards.GetItem(cards.GetTotalCnt() - 2)->sceneId;
+        int seedWins = 0;
+        for (int match = 0; match < WARM_UP + MATCHES; ++match) {
+            const int starsBefore = Data().Star();
+            const bool won = PlayMatch(lastScene, false).first;
+            driver.Run("tap ui_game_over/root/btn_normal_gold\nuntil ui_game_start 10\nwait 5");
+            if (match < WARM_UP) continue;
+            seedWins += won;
+            // The stars decide how many robots move up or down the ladder.
+            (won ? winStars : lossStars) += Data().Star() - starsBefore;
+        }
+        std::string ladder;
+        for (const RobotInfo& rung : Data().GetRobotLst(0)) ladder += fmt::format(" {}x{}", rung.count, rung.id);
+        fmt::print("seed {}: late matches won {} of {}; robots by rung:{}\n", seed, seedWins, MATCHES, ladder);
+        wins += seedWins;
+    }
+    const int played = MATCHES * static_cast<int>(seeds.size());
+    fmt::print("late matches won over {} seeds: {} of {} ({:.0f} %); stars for a win {:.1f}, for a loss {:.1f}\n",
+               seeds.size(), wins, played, 100.0 * wins / played, static_cast<double>(winStars) / std::max(wins, 1),
+               static_cast<double>(lossStars) / std::max(played - wins, 1));
+}
+
 // The last chapter leads to itself, so its win does not move the player on to another; it is won once and then left.
 TEST_F(LongSeason, ALateTeamWinsTheLastChapterOnceAndLeavesIt) {
     EnterAfresh(1, [](GameDataManager& data) {
@@ -162,11 +210,15 @@ TEST_F(SeasonTest, PlaysDayByDayWhenAskedFor) {
 }
 
 // Each chapter with the team that it recommends, on one profile: how long it takes and whether it is won. Asked for
-// with ANVIL_SEASON_CHAPTERS=1 and --gtest_filter='*Season*Chapter*'.
+// with ANVIL_SEASON_CHAPTERS=1 and --gtest_filter='*Season*Chapter*'; a chapter's id in place of the 1 times that one.
 TEST_F(SeasonTest, TimesEveryChapterWhenAskedFor) {
-    if (!std::getenv("ANVIL_SEASON_CHAPTERS")) GTEST_SKIP() << "set ANVIL_SEASON_CHAPTERS to time every chapter";
+    const char* asked = std::getenv("ANVIL_SEASON_CHAPTERS");
+    if (!asked) GTEST_SKIP() << "set ANVIL_SEASON_CHAPTERS to time every chapter";
+    const int only = std::atoi(asked);
+    const bool isOne = only >= DefineConstant::CHAPTER_START_ID && only <= KnownRow::LAST_CHAPTER;
     Enter();
-    for (int id = DefineConstant::CHAPTER_START_ID; id <= KnownRow::LAST_CHAPTER; ++id) {
+    for (int id = isOne ? only : DefineConstant::CHAPTER_START_ID; id <= (isOne ? only : KnownRow::LAST_CHAPTER);
+         ++id) {
         const ChapterConfigItem& chapter = *Global::ConfigManager()->ChapterConfig().GetItem(id);
         drive::ChapterBot bot(driver);
         bot.RaiseTeam(chapter.recommondMergeLvl, chapter.recommondWeaponLvl);
