@@ -28,8 +28,15 @@ void ContactList::Add(const Actor& a, const Actor& b, const ContactPoint& point,
 }
 
 void ContactList::Deliver() {
-    std::ranges::stable_sort(_found, {}, &Contact::serials);
-    _found.erase(std::ranges::unique(_found, {}, &Contact::serials).begin(), _found.end());
+    // The contacts are large, so their places are sorted rather than they. Of a pair found twice the first is kept.
+    _order.clear();
+    for (size_t i = 0; i < _found.size(); ++i) _order.push_back({_found[i].serials, i});
+    std::ranges::sort(_order);
+    _sorted.clear();
+    for (const auto& [serials, index] : _order) {
+        if (_sorted.empty() || _sorted.back().serials != serials) _sorted.push_back(std::move(_found[index]));
+    }
+    _found.swap(_sorted);
 
     for (const Contact& contact : _previous) {
         if (!Holds(_found, contact)) TellBoth(contact, &Component::OnCollisionExit);

@@ -35,6 +35,9 @@ private:
 
     std::vector<Contact> _found;
     std::vector<Contact> _previous;
+    // Kept from step to step for their room.
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> _order;
+    std::vector<Contact> _sorted;
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <numeric>
+#include <utility>
 
 #include "engine/physics/collider.h"
 
@@ -106,6 +109,26 @@ Bounds BoundsOf(const Convex& convex, float gap) {
     return bounds;
 }
 
+// The points in their order, without the later copies of any. A mesh holds each corner once for every face that meets
+// there, and the search for the furthest point, which keeps the first of equals, finds the same without them.
+std::vector<Vec3> FirstCopies(std::span<const Vec3> points) {
+    const auto bits = [&](uint32_t i) {
+        return std::array{std::bit_cast<uint32_t>(points[i].x), std::bit_cast<uint32_t>(points[i].y),
+                          std::bit_cast<uint32_t>(points[i].z)};
+    };
+    std::vector<uint32_t> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](uint32_t i) { return std::pair(bits(i), i); });
+    std::vector<bool> isFirst(points.size());
+    for (size_t k = 0; k < order.size(); ++k) isFirst[order[k]] = k == 0 || bits(order[k]) != bits(order[k - 1]);
+
+    std::vector<Vec3> firsts;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (isFirst[i]) firsts.push_back(points[i]);
+    }
+    return firsts;
+}
+
 // Towards the faces, edges and corners of a cube, and towards the corners of each face from nearly above it.
 std::vector<Vec3> HullDirections() {
     constexpr float STEEP = 3;
@@ -171,9 +194,10 @@ std::vector<Vec3> HullCorners(std::span<const Vec3> points) {
     // Seen as if it filled a cube, so that a long shape gets as many corners across as along.
     const Vec3 size = glm::max(bounds.Size(), Vec3(TOLERANCE));
 
+    const std::vector<Vec3> candidates = FirstCopies(points);
     std::vector<Vec3> corners;
     for (const Vec3& direction : HullDirections()) {
-        const Vec3& corner = Furthest(points, direction / size);
+        const Vec3& corner = Furthest(candidates, direction / size);
         if (std::ranges::find(corners, corner) == corners.end()) corners.push_back(corner);
     }
     return corners;
