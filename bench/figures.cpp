@@ -1,7 +1,6 @@
 #include "figures.h"
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
@@ -55,10 +55,17 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
 }
 
+// The high-water mark of this program's own memory. The resource usage's maximum would not do: a program started with
+// posix_spawn inherits its parent's, since it shares the parent's memory until it runs, and the parent has played the
+// scenes by then.
 double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / MEGABYTE;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_not_of(" \t", 6))) * 1024 / MEGABYTE;
+    }
+    return 0;
 }
 
 // Watches every tick, after the updates, for windows that were asked for and are not there yet. A window made inside
