@@ -12,5 +12,7 @@ inline constexpr size_t MAX_COMPRESSION = 1032;
 Bytes Compress(ByteView plain);
 // False unless the stream fills `plain` exactly.
 bool Uncompress(ByteView packed, std::span<uint8_t> plain);
+// Whether Uncompress would fill exactly this many bytes, found out without room for them.
+bool UnpacksTo(ByteView packed, size_t plainSize);
 
 }  // namespace engine

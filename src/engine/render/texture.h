@@ -13,7 +13,9 @@ struct Sampling {
     bool mipmaps = false;
 };
 
-// A picture to draw with. Its pixels stay in memory, and are compressed in a bundle.
+// A picture to draw with. One that comes from a bundle keeps its pixels compressed until they are first asked for, by
+// the renderer or by code that reads them, and gives the unpacked copy up again once it is on the graphics card. Once
+// they are set or changed in code, the pixels in memory are the only ones and stay. Main thread only.
 class Texture : public Asset {
 public:
     // The rows from `first` up to, and not including, `end`.
@@ -28,7 +30,11 @@ public:
     int Width() const { return _picture.width; }
     int Height() const { return _picture.height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
-    const Picture& GetPicture() const { return _picture; }
+    PixelFormat Format() const { return _picture.format; }
+    // Unpacks the pixels if they are not in memory.
+    const Picture& GetPicture() const;
+    // Frees the unpacked pixels if they can be unpacked again.
+    void ForgetPixels() const;
     const Sampling& GetSampling() const { return _sampling; }
 
     void SetPicture(Picture picture);
@@ -42,10 +48,20 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    Picture _picture;
+    // A texture whose pixels Unpack gives.
+    Texture(int width, int height, PixelFormat format, Sampling sampling);
+
+    // Fills the pixels of `picture`, whose size and format are set; false when there is nothing to fill them from. By
+    // default from what the bundle stored.
+    virtual bool Unpack(Picture& picture) const;
+
+    mutable Picture _picture;
 
 private:
     Sampling _sampling;
+    // Whether the pixels come from Unpack, rather than only from code.
+    bool _unpacked = true;
+    Bytes _packed;
     mutable Rows _changedRows;
     GpuLink _link;
 };

@@ -85,6 +85,20 @@ TEST_F(Render, PicturesSurviveAFileAndABundle) {
     Value stored = Fields::Write(texture);
     Fields::Read(loaded, stored);
     EXPECT_EQ(loaded.GetPicture().pixels, picture.pixels);
+    // A loaded texture unpacks its pixels again after giving them up; one changed in code keeps the change.
+    loaded.ForgetPixels();
+    EXPECT_EQ(loaded.GetPicture().pixels, picture.pixels);
+    loaded.Paste(Picture(1, 1, WHITE), 0, 0);
+    loaded.ForgetPixels();
+    EXPECT_EQ(loaded.GetPicture().At(0, 0), WHITE);
+    Texture pasted(loaded.GetPicture());
+    EXPECT_EQ(Fields::Write(loaded)["pixels"].AsBlob(), Fields::Write(pasted)["pixels"].AsBlob());
+
+    Value cut = stored;
+    Bytes pixels = cut["pixels"].AsBlob();
+    pixels.pop_back();
+    cut.Set("pixels", pixels);
+    EXPECT_THROW(Fields::Read(loaded, cut), FormatError);
     stored.Set("height", 4);
     EXPECT_THROW(Fields::Read(loaded, stored), FormatError);
 }

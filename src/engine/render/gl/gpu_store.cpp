@@ -101,6 +101,8 @@ void GpuStore::Refresh(TextureCopy& copy, const Texture& texture) {
     }
     UploadRows(picture, rows);
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // A texture from a bundle unpacks them again should the card lose its copy.
+    texture.ForgetPixels();
 }
 
 void GpuStore::Sweep() {
