@@ -69,6 +69,10 @@ TEST_F(MeshesTest, CombinedItemsKeepTheirColoursAndGetTheirOwnLookBack) {
         EXPECT_EQ(Sample(twin, mapper.TextureCoordinate(Vec2(0.5f), {})), shade(20));
         EXPECT_EQ(large.GetMaterial()->MainTexture(), atlases[2]);
         EXPECT_EQ(odd.GetMesh(), mesh);
+        // As the renderer lets the pixels go once they are on the card: they are put together again when asked for.
+        atlases[0]->ForgetPixels();
+        const auto& last = *items[255]->Get<MeshRenderer>();
+        EXPECT_EQ(Sample(last, last.GetMesh()->Data().uvs[0]), shade(255));
 
         DynamicCombiner::ReleaseTexture(atlases);
         EXPECT_TRUE(atlases.empty());

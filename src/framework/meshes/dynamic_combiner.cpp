@@ -32,10 +32,13 @@ struct ShaderGroup {
     std::vector<CombineModel> models;
 };
 
-// A grid of equal textures. It remembers what it changed on each renderer.
+// A grid of equal textures. It remembers what it changed on each renderer. Its pixels are put together only when they
+// are asked for, as when the atlas is first drawn, and again should they be asked for after the renderer has let
+// them go.
 class Atlas : public Texture {
 public:
-    explicit Atlas(bool smooth) : Texture(Picture(ATLAS_SIDE, ATLAS_SIDE), {.smooth = smooth, .mipmaps = true}) {
+    explicit Atlas(bool smooth)
+        : Texture(ATLAS_SIDE, ATLAS_SIDE, PixelFormat::Rgba, {.smooth = smooth, .mipmaps = true}) {
         SetName("combine");
     }
 
@@ -44,7 +47,7 @@ public:
         const int x = _tileCount % (ATLAS_SIDE / side) * side;
         const int y = _tileCount / (ATLAS_SIDE / side) * side;
         ++_tileCount;
-        Paste(model.texture->GetPicture(), x, y);
+        _tiles.push_back({model.texture, x, y});
 
         constexpr float TEXEL = 1.0f / ATLAS_SIDE;
         const Rect tile{x * TEXEL, y * TEXEL, side * TEXEL, side * TEXEL};
@@ -60,6 +63,7 @@ public:
     }
 
     void RestoreMembers() {
+        _tiles.clear();
         for (const Member& member : std::exchange(_members, {})) {
             MeshRenderer* renderer = member.renderer;
             if (!renderer) continue;
@@ -89,7 +93,24 @@ private:
         if (auto* mapper = renderer.GetNode().Get<CutFaceMapper>()) mapper->SetTarget(tile);
     }
 
+    bool Unpack(Picture& picture) const override {
+        if (_tiles.empty()) return false;
+        picture = Picture(ATLAS_SIDE, ATLAS_SIDE);
+        for (const Tile& tile : _tiles) {
+            picture.Paste(tile.texture->GetPicture(), tile.x, tile.y);
+            tile.texture->ForgetPixels();
+        }
+        return true;
+    }
+
+    struct Tile {
+        std::shared_ptr<Texture> texture;
+        int x = 0;
+        int y = 0;
+    };
+
     int _tileCount = 0;
+    std::vector<Tile> _tiles;
     std::vector<Member> _members;
 };
 
@@ -118,8 +139,8 @@ std::vector<ShaderGroup> GroupByShader(const std::vector<Handle<Node>>& objects)
 
 std::vector<CombineModel> ModelsOfSide(std::vector<CombineModel> models, int side) {
     std::erase_if(models, [side](const CombineModel& model) {
-        const Picture& picture = model.texture->GetPicture();
-        return picture.width != side || picture.height != side || picture.format != PixelFormat::Rgba;
+        const Texture& texture = *model.texture;
+        return texture.Width() != side || texture.Height() != side || texture.Format() != PixelFormat::Rgba;
     });
     return models;
 }
