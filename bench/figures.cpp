@@ -1,6 +1,7 @@
 #include "figures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,19 @@ constexpr int CHAPTERS = 50;
 constexpr float BOARD_SECONDS = 60;
 constexpr float FORGE_SECONDS = 30;
 constexpr float RESULT_SECONDS = 10;
+
+// What the heap's blocks hold, and what the heap holds in all: a gap between the two at the end of play that was not
+// there after the warm-up is memory that was freed and could not be handed back.
+struct Heap {
+    double used = 0;
+    double held = 0;
+};
+
+Heap HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return {.used = static_cast<double>(info.uordblks + info.hblkhd) / MEGABYTE,
+            .held = static_cast<double>(info.arena + info.hblkhd) / MEGABYTE};
+}
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -185,9 +199,11 @@ void MixedPlay() {
     int round = 0;
     for (; round < WARM_UP_ROUNDS; ++round) play.Round(round);
     const double warmResident = ResidentMegabytes();
+    const Heap warmHeap = HeapMegabytes();
     const double warmEnd = driver.Clock().Now();
     while (driver.Clock().Now() - warmEnd < PLAY_SECONDS) play.Round(round++);
     const double lastResident = ResidentMegabytes();
+    const Heap lastHeap = HeapMegabytes();
 
     fmt::print("Loading, without drawing\n");
     Report("behind the logo (s)", behindLogo, LOAD_BUDGET, 2);
@@ -201,6 +217,8 @@ void MixedPlay() {
     Report("resident, peak (MB)", PeakResidentMegabytes(), MEMORY_BUDGET, 1);
     Report("growth over two game hours (%)", (lastResident / warmResident - 1) * 100, GROWTH_BUDGET, 1);
     fmt::print("    {:.1f} MB after warm-up, {:.1f} MB after\n", warmResident, lastResident);
+    fmt::print("    heap in use {:.1f} of {:.1f} MB after warm-up, {:.1f} of {:.1f} MB after\n", warmHeap.used,
+               warmHeap.held, lastHeap.used, lastHeap.held);
 }
 
 void InstalledSize() {
