@@ -17,6 +17,7 @@
 #include "data/manager/game_data_manager.h"
 #include "drive/arena_bot.h"
 #include "drive/chapter_bot.h"
+#include "engine/base/memory.h"
 #include "figures.h"
 #include "framework/windows/ui_manager.h"
 #include "measure.h"
@@ -104,6 +105,7 @@ void RunAlone(const std::vector<std::string>& arguments) {
 // Without arguments it measures everything; `scenes`, `start`, `play` or `size` picks one. `scenes FOLDER` also keeps
 // the last picture of each scene there.
 int main(int argc, char** argv) {
+    engine::SetUpMemory();
     try {
         const std::string_view what = argc > 1 ? argv[1] : "";
         if (what == "start") {

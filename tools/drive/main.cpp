@@ -4,6 +4,7 @@
 #include <span>
 
 #include "drive/verbs.h"
+#include "engine/base/memory.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int count, char** words) {
+    engine::SetUpMemory();
     const std::optional<CommandLine> command = Parse(std::span(words, count).subspan(1));
     if (!command) {
         PrintUsage();

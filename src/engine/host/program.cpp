@@ -1,4 +1,5 @@
 #include "engine/host/program.h"
+#include "engine/base/memory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -98,6 +99,7 @@ void Play(const Program& program) {
 }  // namespace
 
 int RunProgram(const Program& program) {
+    SetUpMemory();
     CatchStopSignals();
     try {
         Play(program);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/base/memory.h"
 #include "engine/base/strings.h"
 #include "engine/render/shader.h"
 #include "engine/storage/preferences.h"
@@ -147,6 +148,7 @@ void ResourceManager::UnloadOneIdleBundle() {
     ReleaseDependencies(idle->second->Dependencis());
     idle->second->Destroy();
     _loadedResources.erase(idle);
+    ReturnFreeMemory();
 }
 
 void ResourceManager::OnBundleLoaded(ResourceLoader& loader, std::shared_ptr<Bundle> bundle) {
