@@ -14,6 +14,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 constexpr std::string_view TABLE = "data/table.bytes";
 constexpr std::string_view ATLAS = "data/atlas.png";
@@ -192,6 +193,49 @@ TEST_F(CatalogueTest, RefusesTwoKeysWithOneHash) {
     packer->WriteData("data/\u0161", {});
     EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<FormatError>(HasSubstr("same hash")));
     EXPECT_THROW(DecodeCatalogue(EncodeCatalogue({{.assetHash = 7}, {.assetHash = 7}})), FormatError);
+}
+
+// Only a damaged catalogue lists these: "a" and "b" wait for each other, "c" for itself, and "d" for "a" while
+// "e" waits on "d" through a longer way round "c". Only "d" and "e" are outside a circle.
+TEST_F(CatalogueTest, RefusesBundlesThatWaitForThemselves) {
+    const std::map<std::string, std::vector<std::string>> dependencies = {{"data/a", {"data/b"}},
+                                                                          {"data/b", {"data/a", "data/lost"}},
+                                                                          {"data/c", {"data/c"}},
+                                                                          {"data/d", {"data/a"}},
+                                                                          {"data/e", {"data/c", "data/d"}}};
+    std::vector<ResourceItem> items;
+    for (const auto& [key, uses] : dependencies) {
+        packer->WriteData(key, {7});
+        ResourceItem& item = items.emplace_back(
+            ResourceItem{.assetHash = Util::Path2Hash(key), .bundleName = packer->AllWritten().at(key).fileName});
+        for (const std::string& used : uses) item.dependencis.push_back(Util::Path2Hash(used));
+    }
+    const Catalogue catalogue = DecodeCatalogue(EncodeCatalogue(items));
+    EXPECT_THAT(
+        FindCircles(catalogue),
+        testing::UnorderedElementsAre(Util::Path2Hash("data/a"), Util::Path2Hash("data/b"), Util::Path2Hash("data/c")));
+    packer->WriteData(DefineConstant::RESOURCE_INFO_ASSET, EncodeCatalogue(items));
+    packer.reset();
+    Launch();
+
+    std::map<std::string, std::string> results;
+    for (const auto& entry : dependencies) {
+        const std::string& key = entry.first;
+        Resources().LoadAsync(
+            key, [&](const std::string&, ResourceInfo& info) { results[key] = info.MainAsset() ? "loaded" : "empty"; },
+            [&](const std::string&, int code) { results[key] = fmt::format("failed {}", code); });
+    }
+    EXPECT_TRUE(RunUntil([&] { return results.size() == dependencies.size(); }, 1));
+    EXPECT_THAT(results, ElementsAre(Pair("data/a", "failed -1"), Pair("data/b", "failed -1"),
+                                     Pair("data/c", "failed -1"), Pair("data/d", "loaded"), Pair("data/e", "loaded")));
+    EXPECT_TRUE(log.Contains("depends on itself in a circle"));
+
+    // A long chain is walked without recursion.
+    Catalogue chain;
+    for (uint32_t hash = 1; hash <= 20000; ++hash) chain[hash] = {.assetHash = hash, .dependencis = {hash + 1}};
+    EXPECT_TRUE(FindCircles(chain).empty());
+    chain[20000].dependencis = {1};
+    EXPECT_EQ(FindCircles(chain).size(), chain.size());
 }
 
 class SceneManagerTest : public PackedTest {

@@ -90,7 +90,7 @@ TEST_F(BundlesFuzz, TheCatalogueReadsAnyBytesOrRefusesThem) {
         Bytes stored(input.begin(), input.end());
         Util::E2(stored);
         try {
-            resource::DecodeCatalogue(stored);
+            resource::FindCircles(resource::DecodeCatalogue(stored));
         } catch (const FormatError&) {
             return false;
         }

@@ -161,6 +161,35 @@ TEST_F(PromotionTest, AHostileListReachesNoFileAndNoProgram) {
     EXPECT_THAT(opened, IsEmpty());
 }
 
+// A picture beyond what the panel can show sharply is refused before a pixel is decoded, and one at the bound is
+// taken. A refused cache is downloaded again.
+TEST_F(PromotionTest, PicturesLargerThanThePanelCanShowAreRefused) {
+    const int iconSide = ECPDef::SHARPEST_SCALE * ECPDef::ICON_SIDE;
+    const int bannerWidth = ECPDef::SHARPEST_SCALE * ECPDef::BANNER_WIDTH;
+    const int bannerHeight = ECPDef::SHARPEST_SCALE * ECPDef::BANNER_HEIGHT;
+    const auto png = [](int width, int height) { return std::string(AsText(Picture(width, height).EncodePng())); };
+    server.Reply("/prd/kites-icon.png", png(iconSide + 1, 1));
+    server.Reply("/prd/kites-banner.png", png(1, bannerHeight + 1));
+    server.Reply("/prd/zelspire-icon.png", png(iconSide, iconSide));
+    server.Reply("/prd/zelspire-banner.png", png(bannerWidth, bannerHeight));
+    ASSERT_TRUE(WriteFile(InProfile("moles-icon1.png"), AsBytes(png(Picture::MAX_SIDE, 1))));
+    OpenPanel();
+
+    std::map<std::string, int> widths;
+    for (UIECPGameItem* item : ECPCanvas::GetInstance()->GetNode().GetAllInChildren<UIECPGameItem>()) {
+        for (RawImage* image : {item->IconImage.Get(), item->BannerImage.Get()}) {
+            widths[item->NameText->GetText() + " " + image->GetNode().Name()] =
+                image->GetColor().a > 0 ? image->GetTexture()->Width() : 0;
+        }
+    }
+    EXPECT_THAT(widths, ElementsAre(Pair("Anvil Arena img_banner", bannerWidth), Pair("Anvil Arena img_icon", iconSide),
+                                    Pair("Mole Hotel img_banner", 0), Pair("Mole Hotel img_icon", 4),
+                                    Pair("风筝大战 img_banner", 0), Pair("风筝大战 img_icon", 0)));
+    EXPECT_FALSE(ReadFile(InProfile("kites-icon3.png")) || ReadFile(InProfile("kites-banner3.png")));
+    EXPECT_EQ(Picture::Decode(ReadFile(InProfile("moles-icon1.png")).value())->width, 4);
+    EXPECT_EQ(Picture::Decode(ReadFile(InProfile("zelspire-banner2.png")).value())->width, bannerWidth);
+}
+
 TEST_F(PromotionTest, LinksLeadToTheBuildsOwnStore) {
     driver.options.settings["developerTapTapUrl"] = "tap-page";
     driver.Start();

@@ -202,6 +202,19 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
         ASSERT_TRUE(fs::remove(JoinPath(CopyContent(), Bundle::FileName(lost))));
         ExpectRefusal(Launch(copy), "data files");
     }
+
+    // Else the home screen would come up without its window, and nothing to tap.
+    const auto flipMiddle = [](Bytes& bytes) { bytes.at(bytes.size() / 2) ^= 0xFF; };
+    const auto cutLast = [](Bytes& bytes) { bytes.pop_back(); };
+    for (const auto& damage : {std::function<void(Bytes&)>(flipMiddle), std::function<void(Bytes&)>(cutLast)}) {
+        const std::string key = Bundle::FileName("data/ui/ui_game_start.prefab");
+        fs::remove(JoinPath(CopyContent(), key));
+        const std::string file = JoinPath(CopyContent(), key);
+        Bytes bytes = ReadFile(file).value();
+        damage(bytes);
+        ASSERT_TRUE(WriteFile(file, bytes));
+        ExpectRefusal(Launch(copy), "data files");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/assets/bundle.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
@@ -18,6 +20,7 @@ using AssetList = std::vector<std::shared_ptr<Asset>>;
 constexpr uint32_t MAGIC = 0x42564E41;
 constexpr size_t HEADER_SIZE = 12;
 constexpr int MAX_DEPTH = 64;
+constexpr size_t CHECK_PIECE = 16 * 1024;
 
 enum class Tag : uint8_t { Null, False, True, Small, Int, Single, Double, Text, Blob, List, Map, Own, Foreign };
 
@@ -230,6 +233,29 @@ std::optional<Bytes> Bundle::ReadBody(const std::string& file, uint32_t crc, uin
     std::optional<Bytes> body = ReadFile(file, offset + HEADER_SIZE, size);
     if (!body || body->size() != size || Crc32(*body) != storedCrc) return std::nullopt;
     return body;
+}
+
+bool Bundle::IsWhole(const std::string& file, uint32_t crc, uint64_t offset) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<uint8_t, CHECK_PIECE> piece;
+    if (!in.seekg(static_cast<std::streamoff>(offset)) ||
+        !in.read(reinterpret_cast<char*>(piece.data()), HEADER_SIZE)) {
+        return false;
+    }
+    BinaryReader reader(ByteView(piece.data(), HEADER_SIZE));
+    const uint32_t magic = reader.ReadUInt32();
+    uint32_t left = reader.ReadUInt32();
+    const uint32_t storedCrc = reader.ReadUInt32();
+    if (magic != MAGIC || (crc != 0 && crc != storedCrc)) return false;
+
+    uint32_t sum = 0;
+    while (left > 0) {
+        const uint32_t size = std::min<uint32_t>(left, CHECK_PIECE);
+        if (!in.read(reinterpret_cast<char*>(piece.data()), size)) return false;
+        sum = Crc32(ByteView(piece.data(), size), sum);
+        left -= size;
+    }
+    return sum == storedCrc;
 }
 
 std::string Bundle::FileName(std::string_view key) {

@@ -30,6 +30,9 @@ public:
     // The checked body of the bundle at that place in a file; nothing if it is missing or damaged. A `crc` of 0 is
     // not compared. Safe on any thread.
     static std::optional<Bytes> ReadBody(const std::string& file, uint32_t crc, uint64_t offset);
+    // The same check without keeping the body: it is read a piece at a time into one buffer on the stack, so that
+    // checking every bundle costs no memory.
+    static bool IsWhole(const std::string& file, uint32_t crc, uint64_t offset);
     // Relative to the content folder.
     static std::string FileName(std::string_view key);
 

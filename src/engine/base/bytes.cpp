@@ -5,8 +5,8 @@
 
 namespace engine {
 
-uint32_t Crc32(ByteView bytes) {
-    return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
+uint32_t Crc32(ByteView bytes, uint32_t previous) {
+    return static_cast<uint32_t>(crc32_z(previous, bytes.data(), bytes.size()));
 }
 
 uint32_t BinaryReader::ReadVarUInt() {

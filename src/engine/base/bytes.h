@@ -25,7 +25,8 @@ inline std::string_view AsText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-uint32_t Crc32(ByteView bytes);
+// Carries on from `previous`, the checksum of the bytes before these.
+uint32_t Crc32(ByteView bytes, uint32_t previous = 0);
 
 // Stored or received data that is not what its format says.
 class FormatError : public std::runtime_error {

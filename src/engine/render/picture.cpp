@@ -57,13 +57,13 @@ Picture::Picture(int width, int height, const Color& fill) : Picture(width, heig
     for (size_t i = 0; i < pixels.size(); i += RGBA_SIZE) std::memcpy(&pixels[i], &packed, RGBA_SIZE);
 }
 
-std::optional<Picture> Picture::Decode(ByteView file) {
+std::optional<Picture> Picture::Decode(ByteView file, int maxWidth, int maxHeight) {
     if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
     if (AsText(file).starts_with("\x89PNG") && !ChunksFit(file)) return std::nullopt;
     const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return std::nullopt;
-    if (width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+    if (width > std::min(maxWidth, MAX_SIDE) || height > std::min(maxHeight, MAX_SIDE)) return std::nullopt;
 
     const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
         stbi_load_from_memory(file.data(), size, &width, &height, &channels, RGBA_SIZE), stbi_image_free);

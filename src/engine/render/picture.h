@@ -23,8 +23,9 @@ struct Picture {
     Picture(int width, int height, PixelFormat format = PixelFormat::Rgba);
     Picture(int width, int height, const Color& fill);
 
-    // Reads a PNG or JPEG file's bytes; nothing when they are neither.
-    static std::optional<Picture> Decode(ByteView file);
+    // Reads a PNG or JPEG file's bytes; nothing when they are neither, or when the picture is wider than `maxWidth`
+    // or higher than `maxHeight`, which is known before any pixel is decoded.
+    static std::optional<Picture> Decode(ByteView file, int maxWidth = MAX_SIDE, int maxHeight = MAX_SIDE);
     Bytes EncodePng() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/bytes.h"
@@ -44,5 +45,8 @@ using Catalogue = std::unordered_map<uint32_t, ResourceItem>;
 // The catalogue as it is stored, scrambled. Decoding throws FormatError on damage or a repeated hash.
 engine::Bytes EncodeCatalogue(const std::vector<ResourceItem>& items);
 Catalogue DecodeCatalogue(engine::Bytes stored);
+// The bundles that depend on themselves, directly or through others. None of them could ever be loaded, as each would
+// wait for itself. Hashes that the catalogue lacks lead nowhere.
+std::unordered_set<uint32_t> FindCircles(const Catalogue& catalogue);
 
 }  // namespace framework::resource

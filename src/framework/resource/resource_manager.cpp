@@ -93,7 +93,14 @@ std::shared_ptr<Shader> ResourceManager::GetShader(std::string_view shaderName) 
 }
 
 const Catalogue& ResourceManager::GetCatalogue() {
-    if (!_allResourceItems) _allResourceItems = ReadCatalogue();
+    if (!_allResourceItems) {
+        _allResourceItems = ReadCatalogue();
+        _circularResources = FindCircles(*_allResourceItems);
+        if (!_circularResources.empty()) {
+            LogError("{} bundles of {} depend on themselves in a circle", _circularResources.size(),
+                     DefineConstant::RESOURCE_INFO_FILE_NAME);
+        }
+    }
     return *_allResourceItems;
 }
 
@@ -105,7 +112,13 @@ ResourceLoader& ResourceManager::CreateLoader(std::string_view path, uint32_t ha
     loader.resourceItem = GetResourceItem(hash);
     loader.onBundleLoadComplete = Bind(this, &ResourceManager::OnBundleLoaded);
     loader.onBundleLoadError = Bind(this, &ResourceManager::OnBundleFailed);
-    if (!loader.resourceItem) LogError("get item failed {} ({})", hash, path);
+    if (!loader.resourceItem) {
+        LogError("get item failed {} ({})", hash, path);
+    } else if (_circularResources.contains(hash)) {
+        // Without its record it fails as a miss does, rather than wait for itself for ever.
+        LogError("the bundle {} ({}) depends on itself in a circle", hash, path);
+        loader.resourceItem = nullptr;
+    }
     return loader;
 }
 

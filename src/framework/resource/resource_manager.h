@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/mono_singleton.h"
@@ -22,7 +23,8 @@ class ResourceLoader;
 
 // Loads the bundle of an asset path through the catalogue, those it depends on first, and unloads what nobody uses.
 // Every request ends in exactly one of its two callbacks: inside the call when the bundle is loaded already, and in a
-// later tick otherwise. The error callback means that the catalogue lacks the path or that opening it threw.
+// later tick otherwise. The error callback means that the catalogue lacks the path, that the bundle depends on itself
+// through a circle of dependencies, or that opening it threw.
 class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
     static constexpr std::string_view NAME = "ResourceManager";
@@ -79,6 +81,8 @@ private:
     std::vector<std::unique_ptr<ResourceLoader>> _loadingResourceLoaders;
     std::unordered_map<std::string, uint32_t> _allPathHash;
     std::optional<Catalogue> _allResourceItems;
+    // Of the catalogue: the bundles that would wait for themselves, which every request refuses.
+    std::unordered_set<uint32_t> _circularResources;
     bool _isInitialized = false;
     bool _isFirstRun = true;
 };

@@ -67,8 +67,12 @@ ECPDef::Source ECPDef::List() {
 std::optional<ECPDef::Source> ECPDef::PictureOf(const ECPGameItemInfo& info, std::string_view kind) {
     if (!IsPlainName(info.Code)) return std::nullopt;
     const std::string stem = info.Code + "-" + std::string(kind);
+    const bool isIcon = kind == ICON;
     // A game that moves to another issue gets its pictures afresh.
-    return Source{RootUrl() + stem + ".png", InDataFolder(stem + std::to_string(info.Seq) + ".png")};
+    return Source{.url = RootUrl() + stem + ".png",
+                  .cacheFile = InDataFolder(stem + std::to_string(info.Seq) + ".png"),
+                  .maxWidth = SHARPEST_SCALE * (isIcon ? ICON_SIDE : BANNER_WIDTH),
+                  .maxHeight = SHARPEST_SCALE * (isIcon ? ICON_SIDE : BANNER_HEIGHT)};
 }
 
 ChannelType ECPDef::Channel() {

@@ -16,10 +16,19 @@ struct ECPDef {
     struct Source {
         std::string url;
         std::string cacheFile;
+        // The largest picture that is taken from there. Anything larger is refused before it is decoded.
+        int maxWidth = 0;
+        int maxHeight = 0;
     };
 
     static constexpr std::string_view ICON = "icon";
     static constexpr std::string_view BANNER = "banner";
+    // The sizes that the list's pictures are made in. The panel shows them smaller, so twice these each way is as
+    // sharp as the densest screen can show them.
+    static constexpr int ICON_SIDE = 220;
+    static constexpr int BANNER_WIDTH = 972;
+    static constexpr int BANNER_HEIGHT = 552;
+    static constexpr int SHARPEST_SCALE = 2;
 
     // The folder of the list and the pictures. Empty when the build has no panel.
     static std::string RootUrl();

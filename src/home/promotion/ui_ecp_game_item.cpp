@@ -26,18 +26,19 @@ constexpr GameText UPDATE = {150205, "UPDATE"};
 constexpr Color LOADING_BANNER{0.5f, 0.5f, 0.5f, 1};
 constexpr Color INVISIBLE{1, 1, 1, 0};
 
-// False, with the image as it was, when the bytes are no picture.
-bool ShowPicture(RawImage& image, ByteView file) {
-    std::optional<Picture> picture = Picture::Decode(file);
+// False, with the image as it was, when the bytes are no picture or one larger than the source allows. A picture
+// from outside could otherwise be as large as a texture may be, and cost hundreds of megabytes.
+bool ShowPicture(RawImage& image, ByteView file, const ECPDef::Source& source) {
+    std::optional<Picture> picture = Picture::Decode(file, source.maxWidth, source.maxHeight);
     if (!picture) return false;
     image.SetTexture(std::make_shared<Texture>(std::move(*picture)));
     image.SetColor(WHITE);
     return true;
 }
 
-bool ShowCached(RawImage& image, const std::string& path) {
-    const std::optional<Bytes> file = ReadFile(path);
-    return file && ShowPicture(image, *file);
+bool ShowCached(RawImage& image, const ECPDef::Source& source) {
+    const std::optional<Bytes> file = ReadFile(source.cacheFile);
+    return file && ShowPicture(image, *file, source);
 }
 
 // A raw image without a texture would draw nothing.
@@ -77,11 +78,11 @@ Routine UIECPGameItem::CoLoadPicture(Handle<RawImage> image, std::optional<ECPDe
         image->SetColor(INVISIBLE);
         co_return;
     }
-    if (ShowCached(*image, source->cacheFile)) co_return;
+    if (ShowCached(*image, *source)) co_return;
 
     const auto call = Use<Network>().Send({.url = source->url});
     while (!call->IsDone()) co_await NextFrame{};
-    if (!call->Response().Succeeded() || !ShowPicture(*image, call->Response().body)) {
+    if (!call->Response().Succeeded() || !ShowPicture(*image, call->Response().body, *source)) {
         image->SetColor(INVISIBLE);
         co_return;
     }
