@@ -82,11 +82,13 @@ void BattleManager::EnterBattle(int chapterId, std::optional<std::vector<BattleP
     Global::ChangeCameraState(ECameraState::Battle);
 
     const GameText tip{Random::Range(TIP_TEXTS.first, TIP_TEXTS.second + 1)};
+    const int teamCount = playerDatas ? static_cast<int>(playerDatas->size()) : 0;
     Windows::CloseAllButNotices();
-    Windows::Show(DefineUIName::UI_LOADING, UIParam::Require("type", UILoading::TYPE_ENTER, "tips", tip.Get()));
+    // With the count of the team from the start, where the first load step would write it a few ticks later.
+    Windows::Show(DefineUIName::UI_LOADING, UIParam::Require("type", UILoading::TYPE_ENTER, "tips", tip.Get(),
+                                                             "enterTips", TEAM_ASSEMBLED.Format(0, teamCount)));
     Use<Preferences>().SetInt(resource::ResourceManager::MATCH_RUN_KEY, 1);
 
-    const int teamCount = playerDatas ? static_cast<int>(playerDatas->size()) : 0;
     Global::SceneManager()->LoadScene(
         chapter->scenePath, Bind(this, [=, this] { OnChapterSceneLoaded(*chapter, playerDatas); }),
         [teamCount](float progress) { ShowAssembly(progress, teamCount); },

@@ -107,7 +107,8 @@ TEST_F(MatchRules, TheLastSurvivorWinsOnceAndTheBoxSupplyFollowsTheField) {
         const int alive = Manager().GetAlivePlayerCount();
         EXPECT_EQ(Match().Runtime().initBoxCount, alive > half ? half : 2 * alive);
     }
-    EXPECT_EQ(Data().GuideStep(), static_cast<int>(sdk::GuideStep::GameEnd));
+    // The match has ended, and its result, made on that tick, has shown.
+    EXPECT_EQ(Data().GuideStep(), static_cast<int>(sdk::GuideStep::DisplayGameOverUI));
 
     const Result result = AwaitResult();
     EXPECT_TRUE(result.win && result.delay && !result.timeout);

@@ -140,6 +140,28 @@ TEST_F(WindowsTest, AHideWhileLoadingCallsTheWindowOff) {
     EXPECT_THAT(Steps(), ElementsAre("awake", "texts", "show"));
 }
 
+TEST_F(WindowsTest, AKeptWindowOpensInsideItsShowEveryTimeAndTheRestUnload) {
+    const std::string_view kept[] = {HOME, BOARD};
+    ui->KeepLoaded(kept);
+    Tick(3);
+    for (int round = 0; round < 2; ++round) {
+        ui->SendEvent(Show, BOARD);
+        EXPECT_NE(ui->GetUIBaseWindow(BOARD), nullptr);
+        ui->SendEvent(Show, NOTICE);
+        EXPECT_EQ(ui->GetUIBaseWindow(NOTICE), nullptr);
+        Tick(3);
+        ui->CloseAll();
+        RunFor(resource::ResourceInfo::GRACE_SECONDS + 1);
+    }
+    EXPECT_TRUE(IsLoaded(HOME));
+    EXPECT_TRUE(IsLoaded(BOARD));
+    EXPECT_FALSE(IsLoaded(NOTICE));
+
+    ui->UnInitialize();
+    RunFor(resource::ResourceInfo::GRACE_SECONDS + 1);
+    EXPECT_FALSE(IsLoaded(BOARD));
+}
+
 TEST_F(WindowsTest, WindowsMayCloseThemselvesFromTheirHooks) {
     Open(NOTICE);
     Open(BOARD).onFocus = [this] { ui->SendEvent(Hide, BOARD); };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "arena/match/match_manager.h"
 #include "arena/windows/ui_game_revive.h"
@@ -14,6 +15,7 @@
 #include "drive/paths.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
 #include "forge_merge/pop_up_info.h"
 #include "forge_merge/pop_ups/ui_off_line_note.h"
@@ -55,6 +57,25 @@ protected:
         driver.options.language = GetParam().language;
         driver.options.width = GetParam().width;
         driver.options.height = GetParam().height;
+        driver.afterTick = [this] { CheckNewWindows(); };
+    }
+
+    // A window that sets a text a tick late shows it empty in its first picture, whichever way it was opened.
+    void CheckNewWindows() {
+        const framework::UIManager* windows = Global::UIManager();
+        if (!windows) return;
+        for (const std::string& name : windows->ShownNames()) {
+            const framework::UIBaseWindow* window = windows->GetUIBaseWindow(name);
+            if (!window || !_seenWindows.insert(Handle<const framework::UIBaseWindow>(window).Id()).second) continue;
+            for (const Text* text : window->GetNode().GetAllInChildren<Text>()) {
+                if (!drive::IsVisible(text->GetNode())) continue;
+                const std::string shown = text->ShownText();
+                const std::string where =
+                    fmt::format("{} \"{}\", on the window's first tick", text->GetNode().Path(), shown);
+                EXPECT_NE(shown, "") << where << " is empty";
+                EXPECT_EQ(shown.find('{'), std::string::npos) << where << " is not filled in";
+            }
+        }
     }
 
     // What a player would call wrong with the texts of the window that is named so, and with its lookups.
@@ -86,15 +107,18 @@ protected:
         }
     }
 
+    // From inside a tick, after the updates, as a merge or the end of a routine opens a window.
     void Open(const char* path, std::string_view window, framework::OptionalParam param = {},
               std::string_view picture = {}) {
-        Windows::Show(path, std::move(param));
+        DelayedCall(0, [path, param = std::move(param)] { Windows::Show(path, param); });
         driver.Until(window, 5);
         driver.Wait(1);
         Check(window, picture);
         Windows::Hide(path);
         driver.Tick();
     }
+
+    std::set<uint64_t> _seenWindows;
 
     void ShowHome(int matches) {
         Windows::CloseAllButNotices();
@@ -134,7 +158,7 @@ TEST_P(EveryWindowTest, ShowsEveryTextWholeAndInItsLanguage) {
 
     Open(Name::UI_GAME_SETTING, "ui_game_settings");
     Open(Name::UI_SELECT_BATTLE, "ui_select_battle", Param::Require("focusIndex", 0));
-    Open(Name::UI_SELECT_CHAPTER, "ui_select_chapter", Param::Require("focusIndex", 0));
+    Open(Name::UI_SELECT_CHAPTER, "ui_select_chapter", Param::Require("focusIndex", Data().CurChapter()));
     Open(Name::UI_RPG_UPGRADESKILL, "ui_rpg_upgradeskill");
     // The board and the forge take the whole screen; the board's boost is on offer from the start.
     for (const char* stage : {"ui_unlock_skin", "ui_forg_weapon"}) {

@@ -123,6 +123,7 @@ void Driver::Tick(int count) {
         _clock->Advance(1.0 / Time::FrameRate());
         _engine->Tick();
         FailOnEscapedException();
+        if (afterTick) afterTick();
     }
 }
 

@@ -105,6 +105,8 @@ public:
 
     // What the verbs of a script report. It goes to standard output unless `print` is replaced.
     std::function<void(std::string_view line)> print;
+    // Called after every tick, when the scene stands as the picture of that tick would show it.
+    std::function<void()> afterTick;
     Options options;
     // The pictures that `snap` has taken for the next `sheet`.
     std::vector<engine::Picture> snaps;

@@ -136,10 +136,11 @@ void MatchManager::OnGameOver(bool isTimeOut, bool notResume) {
     Windows::Hide(DefineUIName::UI_JOYSTICK);
     Windows::Hide(DefineUIName::UI_PLAYER_INFO);
     Windows::Hide(DefineUIName::UI_GAME_BUFF);
+    // Before the result, which is made inside the Show and takes the next step of the first match when it is made.
+    AdvanceFirstMatchGuide(sdk::GuideStep::OnGameStartClick, sdk::GuideStep::GameEnd);
     Windows::Show(DefineUIName::UI_GAME_OVER,
                   UIParam::Require("score", score, "timeout", isTimeOut, "win", win, "delay", !isTimeOut && !notResume,
                                    "matchTime", TruncateToInt(time)));
-    AdvanceFirstMatchGuide(sdk::GuideStep::OnGameStartClick, sdk::GuideStep::GameEnd);
 }
 
 int MatchManager::CalculateRankScore(int rank) {

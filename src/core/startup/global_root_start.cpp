@@ -47,6 +47,41 @@ namespace {
 // After that long, and again each time it has passed, the log says who is holding the start up.
 constexpr double UNREADY_LOG_SECONDS = 10;
 constexpr int RECORDING_STAMINA = 10'000'000;
+// The windows of play, whose bundles stay loaded from the start so that each opens on the tick it is asked for.
+// The developer's recording window is not among them.
+using Name = DefineUIName;
+constexpr std::string_view WINDOWS_OF_PLAY[] = {Name::UI_GAME_START,
+                                                Name::UI_FORG_WEAPON,
+                                                Name::UI_GAME_INFO,
+                                                Name::UI_GAME_OVER,
+                                                Name::UI_JOYSTICK,
+                                                Name::UI_PLAYER_INFO,
+                                                Name::UI_UNLOCK_SKIN,
+                                                Name::UI_GAME_REVIVE,
+                                                Name::UI_OFFLINE_NOTE,
+                                                Name::UI_GAME_PREPARE,
+                                                Name::UI_GAME_BUFF,
+                                                Name::UI_SELECT_BATTLE,
+                                                Name::UI_BUFF_POPUP,
+                                                Name::UI_GAME_SETTING,
+                                                Name::UI_UNLOCK_POPUP,
+                                                Name::UI_GAME_NOTICE,
+                                                Name::UI_GAME_GUIDE,
+                                                Name::UI_SEVEN_DAY,
+                                                Name::UI_GAME_GACHA,
+                                                Name::UI_BATTLE_DYNAMIC,
+                                                Name::UI_HPBAR,
+                                                Name::UI_DAMAGE,
+                                                Name::UI_BATTLE_CAMERA_OPERATION,
+                                                Name::UI_RPG_GETSKILL,
+                                                Name::UI_RPG_UPGRADESKILL,
+                                                Name::UI_BATTLE_MAIN,
+                                                Name::UI_SELECT_CHAPTER,
+                                                Name::UI_CHAPTER_OVER,
+                                                Name::UI_RPG_PAUSE,
+                                                Name::UI_LOADING,
+                                                Name::UI_CONNECTING,
+                                                Name::UI_BATTLE_SMART};
 
 // So that the first death in a fight does not have to wait for its effect.
 void WarmUpEffects() {
@@ -117,6 +152,7 @@ Routine GlobalRoot::InitManagers() {
         co_await NextFrame{};
     }
     co_await NextFrame{};
+    Global::UIManager()->KeepLoaded(WINDOWS_OF_PLAY);
 
     const GlobalConfig& tuning = Global::ConfigManager()->GlobalConfig();
     SyncSystem::SetOpenServerCheck(tuning.GetIntValue(GlobalRow::CHECK_SERVER_TIME) == 1);

@@ -91,6 +91,9 @@ void UIUnlockPopup::RefreshImpl() {
     for (const PopUpInfo& info : ParamOr<std::vector<PopUpInfo>>("infos")) _popInfos.push_back(info);
     PopUpInfo info{.uiName = ParamOr<std::string>("view")};
     if (TryGetParam("id", info.id) && TryGetParam("displayType", info.type)) _popInfos.push_back(info);
+    // At once, and not at the next update, which comes after the first picture when the window opens late in a tick:
+    // that picture would show the buttons without their words.
+    if (!_isShowing && !_popInfos.empty()) ShowInfo();
 }
 
 void UIUnlockPopup::UpdateImpl() {

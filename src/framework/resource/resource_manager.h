@@ -52,6 +52,7 @@ public:
     const ResourceItem* GetResourceItem(uint32_t hash);
     // Null unless the bundle is loaded. It leaves the counts alone.
     ResourceInfo* FindLoaded(std::string_view path);
+    size_t LoadedCount() const { return _loadedResources.size(); }
 
     void ReleaseResource(ResourceInfo* info);
     void ReleaseResource(std::string_view path) { ReleaseResource(FindLoaded(path)); }

@@ -23,6 +23,10 @@ RectTransform& ScrollViewCell::GetRect() const {
 }
 
 void ScrollViewCell::Update() {
+    Follow();
+}
+
+void ScrollViewCell::Follow() {
     if (!_content) return;
     const float distance = std::abs(GetRect().AnchoredPosition().x + _content->AnchoredPosition().x - _centerPos.x);
     const float half = _size.x * 0.5f;

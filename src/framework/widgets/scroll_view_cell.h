@@ -23,6 +23,8 @@ public:
     void SetRight(ScrollViewCell* cell) { _right = cell; }
 
     engine::RectTransform& GetRect() const;
+    // Whether the middle of the view is on it, and how much it grows for that. Its update does this every tick.
+    void Follow();
     void Describe(engine::Fields& fields) override;
 
     // Raised when the middle of the view comes onto the card and when it leaves it.

@@ -63,6 +63,12 @@ ScrollViewCell& ScrollViewHelper::AddCell(Node& cellTmplate, int index) {
     return cell;
 }
 
+void ScrollViewHelper::FollowCells() {
+    for (const Handle<RectTransform>& rect : _cellRTList) {
+        if (auto* cell = rect ? rect->GetNode().Get<ScrollViewCell>() : nullptr) cell->Follow();
+    }
+}
+
 void ScrollViewHelper::Update() {
     if (!_stayCenter || !_scrollRect || !_contentRT) return;
     const float velocity = _scrollRect->Velocity().x;

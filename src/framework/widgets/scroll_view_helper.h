@@ -23,6 +23,8 @@ public:
     std::vector<engine::Handle<ScrollViewCell>> InitContent(int cnt, int invalidCnt = 0);
     // Card i is in the middle when its anchored x is -(cellSize.x + space) * i.
     engine::RectTransform* ContentRT() const { return _contentRT; }
+    // Brings every card up to where the row stands now, as their next updates would.
+    void FollowCells();
 
     void OnBeginDrag(const engine::PointerEvent&) override { _isDrag = true; }
     void OnEndDrag(const engine::PointerEvent&) override { _isDrag = false; }

@@ -70,6 +70,7 @@ void UIManager::RegisterPrePlacedWindows() {
 }
 
 void UIManager::UnInitialize() {
+    ReleaseKept();
     _allUIPages = {};
     if (_uiRoot) _uiRoot->Destroy();
     _uiRoot = nullptr;
@@ -96,6 +97,19 @@ void UIManager::CloseAll(const std::vector<std::string_view>& excepts) {
     const std::vector<std::string> names = _allUIPages.Names();
     for (const std::string& name : names | std::views::reverse) {
         if (std::ranges::find(excepts, name) == excepts.end()) Hide(name, {});
+    }
+}
+
+void UIManager::KeepLoaded(std::span<const std::string_view> uiNames) {
+    for (const std::string_view name : uiNames) {
+        ResourceManager::Instance()->LoadAsync(
+            name, BindLoad(this, [this](ResourceInfo& info) { _keptBundles.emplace_back(&info); }));
+    }
+}
+
+void UIManager::ReleaseKept() {
+    for (ResourceInfo* info : std::exchange(_keptBundles, {})) {
+        if (info) info->Release();
     }
 }
 

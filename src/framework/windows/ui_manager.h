@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     bool SendEvent(EUIOption option, std::string_view uiName, OptionalParam param = {});
     // Hides every window but these.
     void CloseAll(const std::vector<std::string_view>& excepts = {});
+    // Loads the bundles of these windows and keeps them while the manager lives, so that a Show finds its bundle
+    // loaded and makes the window inside the call.
+    void KeepLoaded(std::span<const std::string_view> uiNames);
 
     // Null also while the window is loading.
     UIBaseWindow* GetUIBaseWindow(std::string_view uiName) const { return _allUIPages.Find(uiName); }
@@ -90,11 +94,14 @@ private:
     bool Hide(std::string_view uiName, OptionalParam param);
     void OnWindowLoaded(const std::string& uiName, OptionalParam param, resource::ResourceInfo& info);
     UIBaseWindow* FindActive(std::string_view uiName) const;
+    void ReleaseKept();
 
     engine::Handle<engine::Node> _uiRoot;
     engine::Handle<engine::Node> _uiCanvas;
     engine::Handle<engine::Canvas> _canvas;
     WindowRegistry _allUIPages;
+    // A counted reference on each.
+    std::vector<engine::Handle<resource::ResourceInfo>> _keptBundles;
     engine::Handle<engine::Camera> _uiCamera;
     engine::Handle<engine::RectTransform> _canvasTran;
     mutable engine::Handle<engine::Camera> _mainCamera;

@@ -57,6 +57,9 @@ void CarouselWindow::FocusCard(int index) {
     content->SetAnchoredPosition({centred + GLIDE_DISTANCE, content->AnchoredPosition().y});
     // The first card is beyond the end of the row there, and springs back by itself.
     if (index != 0) _scrollView->SetVelocity({-GLIDE_SPEED, 0});
+    // The card in the middle writes the window's texts. Now, and not in the next update, which comes after the first
+    // picture when the window opens late in a tick.
+    _carousel->FollowCells();
 }
 
 float CarouselWindow::ScrollSpeed() const {

@@ -230,6 +230,24 @@ TEST_F(Drawing, PaintersClipTintAndUseTheInterfaceShaders) {
     EXPECT_THAT(OnScreen(850, 650), LooksLike(BLUE));
 }
 
+// Drawn at an eighth of its size, a picture shows through its smallest level, which must be whole at any size and
+// follow the rows that change.
+TEST_F(Drawing, ASmallDrawingOfABigPictureFollowsItsChangedRows) {
+    const auto sheet = std::make_shared<Texture>(Picture(64, 64, RED), Sampling{.mipmaps = true});
+    const auto odd = std::make_shared<Texture>(Picture(45, 27, GREEN), Sampling{.mipmaps = true});
+    quads.list = {{.rect = {0, 0, 32, 32}, .texture = sheet}, {.rect = {600, 0, 24, 14}, .texture = odd}};
+    Draw();
+    EXPECT_THAT(OnScreen(16, 16), LooksLike(RED));
+    EXPECT_THAT(OnScreen(612, 7), LooksLike(GREEN));
+
+    // Rows 20 to 44 of 64: the middle of the small drawing turns, its edges stay.
+    sheet->Paste(Picture(64, 24, BLUE), 0, 20);
+    Draw();
+    EXPECT_THAT(OnScreen(16, 16), LooksLike(BLUE));
+    EXPECT_THAT(OnScreen(16, 2), LooksLike(RED));
+    EXPECT_THAT(OnScreen(16, 30), LooksLike(RED));
+}
+
 TEST_F(Drawing, TheShineFollowsItsSwitchAndTheGlowAddsLight) {
     const auto shine = std::make_shared<Material>(Shader::Find("Zelth/Zelth_Texture_Light"));
     const auto glow = std::make_shared<Material>(Shader::Find("Zelth/Zelth_Color_Glow"));

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -35,24 +37,81 @@ GLenum LayoutOf(const Picture& picture) {
     return picture.format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-void Allocate(const Picture& picture) {
-    const bool isAlpha = picture.format == PixelFormat::Alpha;
-    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, picture.width, picture.height, 0, LayoutOf(picture),
-                 GL_UNSIGNED_BYTE, nullptr);
-    if (!isAlpha) return;
+void SetSwizzle(const Picture& picture) {
+    if (picture.format != PixelFormat::Alpha) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
 
-void UploadRows(const Picture& picture, Texture::Rows rows) {
+int SideAt(int side, int level) {
+    return std::max(side >> level, 1);
+}
+
+// Some rows of one level of a texture, as they go to the graphics card.
+struct Band {
+    int width = 0;
+    Texture::Rows rows;
+    Bytes pixels;
+};
+
+// The next smaller level of those rows, each texel the mean of the four under it. It is made here and not by the
+// driver, since a software rasteriser would first compile a shader for that, on the way to the first picture.
+Band HalveBand(const Band& band, int height, int channels) {
+    Band half{SideAt(band.width, 1), {band.rows.first / 2, std::min((band.rows.end + 1) / 2, SideAt(height, 1))}, {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * (half.rows.end - half.rows.first) * channels);
+    const size_t rowSize = static_cast<size_t>(band.width) * channels;
+    uint8_t* out = half.pixels.data();
+    for (int y = half.rows.first; y < half.rows.end; ++y) {
+        const uint8_t* above = band.pixels.data() + static_cast<size_t>(2 * y - band.rows.first) * rowSize;
+        const uint8_t* below = band.pixels.data() +
+                               static_cast<size_t>(std::min(2 * y + 1, band.rows.end - 1) - band.rows.first) * rowSize;
+        for (int x = 0; x < half.width; ++x) {
+            const size_t left = static_cast<size_t>(2 * x) * channels;
+            const size_t right = static_cast<size_t>(std::min(2 * x + 1, band.width - 1)) * channels;
+            for (int channel = 0; channel < channels; ++channel) {
+                const int sum =
+                    above[left + channel] + above[right + channel] + below[left + channel] + below[right + channel];
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// A new texture takes each whole level as it is made, an old one the changed rows of each.
+void UploadBand(const Picture& picture, const Band& band, int level, bool isNew) {
+    const GLsizei rows = band.rows.end - band.rows.first;
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, level, picture.format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, band.width, rows, 0,
+                     LayoutOf(picture), GL_UNSIGNED_BYTE, band.pixels.empty() ? nullptr : band.pixels.data());
+    } else if (!band.pixels.empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, band.rows.first, band.width, rows, LayoutOf(picture), GL_UNSIGNED_BYTE,
+                        band.pixels.data());
+    }
+}
+
+// The rows and those of the smaller levels that they reach. A smaller level is made from whole blocks of the rows of
+// the level above, so the band is widened to start and end on such a block.
+void UploadRows(const Picture& picture, Texture::Rows rows, int levels, bool isNew) {
     const size_t rowSize = static_cast<size_t>(picture.width) * picture.BytesPerPixel();
-    if (rows.first >= rows.end || picture.pixels.size() != rowSize * picture.height) return;
-    Bytes pixels(picture.pixels.data() + rows.first * rowSize, picture.pixels.data() + rows.end * rowSize);
-    if (picture.format == PixelFormat::Rgba) Premultiply(pixels);
+    const bool hasPixels = picture.pixels.size() == rowSize * picture.height;
+    if (rows.first >= rows.end || (!hasPixels && !isNew)) return;
+    const int block = 1 << (levels - 1);
+    rows = {rows.first / block * block, std::min((rows.end + block - 1) / block * block, picture.height)};
+    Band band{picture.width, rows, {}};
+    if (hasPixels) {
+        band.pixels.assign(picture.pixels.data() + rows.first * rowSize, picture.pixels.data() + rows.end * rowSize);
+        if (picture.format == PixelFormat::Rgba) Premultiply(band.pixels);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, picture.width, rows.end - rows.first, LayoutOf(picture),
-                    GL_UNSIGNED_BYTE, pixels.data());
+    UploadBand(picture, band, 0, isNew);
+    for (int level = 1; level < levels; ++level) {
+        const int height = band.rows.end - band.rows.first;
+        band = hasPixels ? HalveBand(band, SideAt(picture.height, level - 1), picture.BytesPerPixel())
+                         : Band{SideAt(band.width, 1), {0, SideAt(height, 1)}, {}};
+        UploadBand(picture, band, level, isNew);
+    }
 }
 
 }  // namespace
@@ -95,12 +154,11 @@ void GpuStore::Refresh(TextureCopy& copy, const Texture& texture) {
     if (!fits) copy = {GlObject(GlObject::Kind::Texture), picture.width, picture.height, picture.format};
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (!fits) {
-        Allocate(picture);
         SetSampling(texture.GetSampling());
+        SetSwizzle(picture);
         rows = {0, picture.height};
     }
-    UploadRows(picture, rows);
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    UploadRows(picture, rows, texture.GetSampling().mipmaps ? LAST_MIPMAP_LEVEL + 1 : 1, !fits);
     // A texture from a bundle unpacks them again should the card lose its copy.
     texture.ForgetPixels();
 }
