@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/global.h"
+#include "data/info/game_data_info.h"
+#include "data/manager/game_data_manager.h"
 #include "drive/paths.h"
 #include "engine/assets/prefab.h"
 #include "engine/scene/node.h"
@@ -123,6 +126,60 @@ INSTANTIATE_TEST_SUITE_P(Taps, ScreenWithOneButton,
                                                     },
                                                     true}),
                          [](const testing::TestParamInfo<OnlyButton>& info) { return std::string(info.param.name); });
+
+struct Change {
+    const char* name;
+    void (*make)(game::GameDataInfo& record);
+    // What the monkey then says, or "none".
+    const char* fault;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class ChangeBetweenSteps : public testing::TestWithParam<Change> {
+protected:
+    LogCapture log;
+};
+
+// A trade-in gives back one character or blade for another that was still to come, and loses nothing.
+TEST_P(ChangeBetweenSteps, IsALossOnlyIfSomethingIsGoneForGood) {
+    drive::Driver driver;
+    driver.print = [](std::string_view) {};
+    drive::Monkey monkey(driver, 5);
+    monkey.Begin(Journey::Middle);
+    monkey.Play(5);
+    GetParam().make(*game::Global::GameDataManager()->DataInfo());
+    std::string fault = "none";
+    try {
+        monkey.Play(5);
+    } catch (const drive::StepError& error) {
+        fault = error.what();
+    }
+    EXPECT_THAT(fault, testing::StartsWith(GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ChangeBetweenSteps,
+                         testing::Values(Change{"BladeTradedIn",
+                                                [](game::GameDataInfo& record) {
+                                                    ASSERT_NE(record.OnSwapWeapon(record.v3_ownedWeaponsArray.back()),
+                                                              game::GameDataConst::NONE);
+                                                },
+                                                "none"},
+                                         Change{"CharacterTradedIn",
+                                                [](game::GameDataInfo& record) {
+                                                    ASSERT_NE(record.OnSwapSkin(record.v3_ownedRolesArray.back().id),
+                                                              game::GameDataConst::NONE);
+                                                },
+                                                "none"},
+                                         Change{"BladeGone",
+                                                [](game::GameDataInfo& record) {
+                                                    record.v3_ownedWeaponsArray.pop_back();
+                                                    record.SaveDataV3();
+                                                },
+                                                "a blade was lost"}),
+                         [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

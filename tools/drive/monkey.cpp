@@ -168,6 +168,9 @@ struct Monkey::Progress {
     int stars = 0;
     std::set<int> characters;
     std::set<int> blades;
+    // Those still to be had, where one that is traded in for another goes back.
+    std::set<int> charactersToCome;
+    std::set<int> bladesToCome;
     std::tuple<int, int> chapter;
     std::set<int> stepsDone;
     // The character and the blade.
@@ -180,6 +183,10 @@ struct Monkey::Progress {
         Progress progress{.gold = data.Gold(), .stars = data.Star()};
         for (const RoleInfo& role : data.OwnedSkins()) progress.characters.insert(role.id);
         progress.blades.insert(data.OwnedWeapons().begin(), data.OwnedWeapons().end());
+        const GameDataInfo& record = *data.DataInfo();
+        progress.charactersToCome.insert(record.v3_lockedRolesArray.begin(), record.v3_lockedRolesArray.end());
+        for (const auto& [group, queue] : record.v3_lockedWeapons)
+            progress.bladesToCome.insert(queue.begin(), queue.end());
         progress.chapter = {data.CurChapter(), data.CurChapterLevel()};
         progress.equipped = {data.CurSkinId(), data.CurWeaponId()};
         progress.counts = {data.MatchCount(), data.SevenDaySignCount(), data.Exp()};
@@ -461,11 +468,13 @@ void Monkey::StartGame() {
 void Monkey::Check(double seconds) {
     CheckLogged();
     const Progress now = Progress::Now();
-    const auto lost = [](const std::set<int>& had, const std::set<int>& has) {
-        return !std::ranges::includes(has, had);
+    const auto lost = [](const std::set<int>& had, const std::set<int>& has, const std::set<int>& toCome = {}) {
+        // A trade-in keeps the count, and what went is to be had again.
+        return has.size() < had.size() ||
+               std::ranges::any_of(had, [&](int id) { return !has.contains(id) && !toCome.contains(id); });
     };
-    if (lost(_last->characters, now.characters)) Fail("a character was lost");
-    if (lost(_last->blades, now.blades)) Fail("a blade was lost");
+    if (lost(_last->characters, now.characters, now.charactersToCome)) Fail("a character was lost");
+    if (lost(_last->blades, now.blades, now.bladesToCome)) Fail("a blade was lost");
     if (lost(_last->stepsDone, now.stepsDone)) Fail("a step of the tutorial was forgotten");
     if (now.chapter < _last->chapter) Fail("the chapters went back");
     if (std::get<0>(now.counts) < std::get<0>(_last->counts)) Fail("the count of matches went back");
