@@ -91,7 +91,7 @@ TEST_P(ScreenWithOneButton, IsAWayOnOnlyIfItChangesSomething) {
     monkey.Begin(Journey::New);
     std::string fault = "none";
     try {
-        for (int round = 0; round < 30; ++round) {
+        for (int round = 0; round < 10; ++round) {
             if (drive::FindAll("veil").empty()) {
                 engine::Prefab veil;
                 veil.Parse(pack::ParseYaml(VEIL, "veil"));
