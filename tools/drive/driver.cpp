@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "drive/paths.h"
 #include "engine/assets/type_registry.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr float UNCOVER_SECONDS = 2;
 // For the press and again for the release, so that what a tap opens has started by the next step.
 constexpr int TAP_TICKS = 2;
+// How long a tick waits for requests to settle before it goes on without them.
+constexpr auto SETTLE_TIME = std::chrono::seconds(2);
 
 int TicksIn(float seconds) {
     return RoundToInt(seconds * static_cast<float>(Time::FrameRate()));
@@ -120,10 +124,18 @@ void Driver::Tick(int count) {
     if (count > 0 && _engine->WantsToQuit()) throw StepError("the game has quit");
     for (int i = 0; i < count && !_engine->WantsToQuit(); ++i) {
         Use<Background>().WaitUntilIdle();
+        if (options.settlesRequests) SettleRequests();
         _clock->Advance(1.0 / Time::FrameRate());
         _engine->Tick();
         FailOnEscapedException();
         if (afterTick) afterTick();
+    }
+}
+
+void Driver::SettleRequests() const {
+    const auto end = std::chrono::steady_clock::now() + SETTLE_TIME;
+    while (!Use<Network>().IsSettled() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

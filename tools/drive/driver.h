@@ -44,6 +44,9 @@ struct Options {
     std::string groups{};
     // Laid over those of content/settings, by name (see Setting::Override).
     std::map<std::string, std::string> settings;
+    // Before each tick, waits a moment of real time for the answers to the requests under way, so that they arrive in
+    // the same ticks on every run. Only for servers that answer at once, such as a port where nothing listens.
+    bool settlesRequests = false;
 };
 
 // Plays the game on a virtual clock, as fast as it can, through the real input path and without a display. Scripts
@@ -115,6 +118,7 @@ private:
     void StartEngine();
     void RequireRunning() const;
     void FailOnEscapedException();
+    void SettleRequests() const;
     std::string ClockFile() const;
 
     engine::TemporaryFolder _temporaryProfile;

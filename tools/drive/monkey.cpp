@@ -19,7 +19,10 @@
 #include "drive/chapter_bot.h"
 #include "drive/paths.h"
 #include "engine/host/input.h"
+#include "engine/net/network.h"
 #include "engine/scene/node.h"
+#include "engine/storage/preferences.h"
+#include "framework/windows/ui_manager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -47,6 +50,26 @@ constexpr double STUCK_SECONDS = 90;
 constexpr double FIGHTING_SECONDS = 900;
 constexpr double MINUTE = 60;
 constexpr double DAY = 24 * 3600;
+// A screen is without a way on once this many taps on each of its controls changed nothing. A tap is given as many
+// looks, a little apart, to show what it does.
+constexpr int IDLE_TAPS = 3;
+constexpr int TAP_LOOKS = 6;
+constexpr int TICKS_BETWEEN_LOOKS = 10;
+constexpr int LIVE_CONTROL = -1;
+// Looks of the screen kept for that count.
+constexpr size_t KEPT_LOOKS = 4096;
+
+// Every outside address of the game, pointed at a port of this machine where nothing listens, so that each request
+// fails at once: the player's network is up, the game's servers are not.
+const std::map<std::string, std::string> UNREACHABLE_SERVICES = {{"remoteConfigUrl", "http://127.0.0.1:1"},
+                                                                 {"eventLogUrl", "http://127.0.0.1:1"},
+                                                                 {"realNameUrl", "http://127.0.0.1:1"},
+                                                                 {"playTimeUrl", "http://127.0.0.1:1"},
+                                                                 {"cloudTimeUrl", "http://127.0.0.1:1"},
+                                                                 {"serverTimeHost", "http://127.0.0.1:1"},
+                                                                 {"promotionRootUrl", "http://127.0.0.1:1/prd/"},
+                                                                 {"sntpHost", "127.0.0.1"},
+                                                                 {"sntpPort", "1"}};
 
 // What a player might type into a field.
 constexpr std::string_view TEXTS[] = {"Mossbeard",      "铁砧竞技场", "🗡️🔥👍🏽",
@@ -57,7 +80,18 @@ constexpr std::string_view TEXTS[] = {"Mossbeard",      "铁砧竞技场", "🗡
 constexpr std::string_view EXPECTED_ERRORS[] = {
     "申请权限！！！", "GetDeviceIDFAorIMEI ", "SlashAdsABTest ", "reviveCount = ", "revive player ", "start attack",
     // A video or a full-screen advertisement asked for before it is ready.
-    "没加载好！", "没有初始化好！", "adstate:插页广告正在加载!", "adstate:广告SDK没初始化好"};
+    "没加载好！", "没有初始化好！", "adstate:插页广告正在加载!", "adstate:广告SDK没初始化好",
+    // The promotion panel's link to the developer, off the one store that it is meant for.
+    "ct:"};
+// And those of a server that cannot be reached, or a network that is down.
+constexpr std::string_view OFFLINE_ERRORS[] = {"request error ",
+                                               "request time out",
+                                               "send [",
+                                               "NTPSynchronizer Exception! ",
+                                               "NTP DoFirstSyncSession Error",
+                                               "=============>同步网络时间Failed",
+                                               "ECP Get game-list.json Error",
+                                               "请求失败："};
 
 // A check that failed, already told with the seed and the last steps.
 class MonkeyError : public StepError {
@@ -83,6 +117,18 @@ bool IsFighting() {
     const MatchEntity* match = Global::MatchManager() ? Global::MatchManager()->Match() : nullptr;
     const BattleEntity* battle = Global::BattleManager() ? Global::BattleManager()->Battle() : nullptr;
     return (match && !match->IsGameOver()) || (battle && !battle->Runtime().isShowResult);
+}
+
+// What the player sees, as one number: the windows that are open, whether a field has the caret, and the looks of the
+// interface.
+uint64_t LookOfScreen() {
+    std::string look;
+    if (const auto ui = Global::UIManager()) {
+        for (const std::string& name : ui->ShownNames()) look += name + "\n";
+    }
+    if (Use<Input>().TextEntry()) look += "typing\n";
+    for (const std::string& line : ListLooks()) look += line + "\n";
+    return std::hash<std::string>{}(look);
 }
 
 bool IsInArena() {
@@ -122,6 +168,9 @@ struct Monkey::Progress {
     int stars = 0;
     std::set<int> characters;
     std::set<int> blades;
+    // Those still to be had, where one that is traded in for another goes back.
+    std::set<int> charactersToCome;
+    std::set<int> bladesToCome;
     std::tuple<int, int> chapter;
     std::set<int> stepsDone;
     // The character and the blade.
@@ -134,6 +183,10 @@ struct Monkey::Progress {
         Progress progress{.gold = data.Gold(), .stars = data.Star()};
         for (const RoleInfo& role : data.OwnedSkins()) progress.characters.insert(role.id);
         progress.blades.insert(data.OwnedWeapons().begin(), data.OwnedWeapons().end());
+        const GameDataInfo& record = *data.DataInfo();
+        progress.charactersToCome.insert(record.v3_lockedRolesArray.begin(), record.v3_lockedRolesArray.end());
+        for (const auto& [group, queue] : record.v3_lockedWeapons)
+            progress.bladesToCome.insert(queue.begin(), queue.end());
         progress.chapter = {data.CurChapter(), data.CurChapterLevel()};
         progress.equipped = {data.CurSkinId(), data.CurWeaponId()};
         progress.counts = {data.MatchCount(), data.SevenDaySignCount(), data.Exp()};
@@ -153,6 +206,12 @@ Monkey::Monkey(Driver& driver, uint64_t seed)
     constexpr std::array<std::pair<int, int>, 3> SIZES{{{540, 960}, {540, 1170}, {720, 960}}};
     _driver.options.language = Chance(0.5) ? "zh" : "en";
     std::tie(_driver.options.width, _driver.options.height) = SIZES[Below(std::ssize(SIZES))];
+    // Half of the players meet servers that are down. Each may also lose the network now and then.
+    _hasServices = Chance(0.5);
+    if (_hasServices) {
+        _driver.options.settings.insert(UNREACHABLE_SERVICES.begin(), UNREACHABLE_SERVICES.end());
+        _driver.options.settlesRequests = true;
+    }
     dying = this;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintRecentSteps);
@@ -172,15 +231,13 @@ Journey Monkey::ParseJourney(std::string_view name) {
 
 void Monkey::Begin(Journey journey) {
     _journey = journey;
-    Note(fmt::format("begin {} in {} at {}x{}", NameOf(journey), _driver.options.language, _driver.options.width,
-                     _driver.options.height));
-    _driver.Start();
-    _driver.EnterGame();
+    Note(fmt::format("begin {} in {} at {}x{}{}", NameOf(journey), _driver.options.language, _driver.options.width,
+                     _driver.options.height, _hasServices ? " with its servers down" : ""));
+    StartGame();
     if (journey != Journey::New) {
         GameDataManager& data = *Global::GameDataManager();
         journey == Journey::Middle ? PrepareMiddle(data) : PrepareFinished(data);
-        _driver.Start();
-        _driver.EnterGame();
+        StartGame();
     }
     _errors.clear();
     _last = std::make_unique<Progress>(Progress::Now());
@@ -223,7 +280,8 @@ void Monkey::Do() {
     if (roll < 70) return Drag();
     if (roll < 74) return Hold();
     if (roll < 77) return PressKey();
-    if (roll < 88) return Rest();
+    if (roll < 87) return Rest();
+    if (roll < 88) return SwitchNetwork();
     if (roll < 93) return Fight();
     if (roll < 98) return Leave();
     Restart();
@@ -235,7 +293,13 @@ void Monkey::TapControl() {
     const Handle<Node> control = controls[Below(std::ssize(controls))];
     // Now and then twice in a row, as an impatient finger does.
     const int taps = Chance(0.15) ? 2 : 1;
-    Note(fmt::format("tap {}{}", control->Path(), taps == 2 ? " twice" : ""));
+    const std::string path = control->Path();
+    Note(fmt::format("tap {}{}", path, taps == 2 ? " twice" : ""));
+    // A second tap may undo the first, and a match or chapter changes the screen by itself.
+    const BattleEntity* battle = Global::BattleManager() ? Global::BattleManager()->Battle() : nullptr;
+    const bool isWatched = taps == 1 && !IsInArena() && !(battle && !battle->Runtime().isShowResult);
+    const uint64_t look = isWatched ? LookOfScreen() : 0;
+    const int64_t changes = Use<Preferences>().ChangeCount();
     for (int tap = 0; tap < taps && control; ++tap) {
         Use<Input>().Press(CenterOf(*control));
         _driver.Tick(3 - taps);
@@ -243,6 +307,43 @@ void Monkey::TapControl() {
         Use<Input>().Release();
         _driver.Tick(3 - taps);
     }
+    if (isWatched) WatchTap(look, changes, path);
+}
+
+void Monkey::WatchTap(uint64_t look, int64_t changes, const std::string& control) {
+    const auto isChanged = [&] {
+        return _driver.HasQuit() || Use<Preferences>().ChangeCount() != changes || LookOfScreen() != look;
+    };
+    bool isChangedNow = isChanged();
+    for (int i = 1; i < TAP_LOOKS && !isChangedNow; ++i) {
+        _driver.Tick(TICKS_BETWEEN_LOOKS);
+        isChangedNow = isChanged();
+    }
+    if (_idleTaps.size() > KEPT_LOOKS) _idleTaps.clear();
+    std::map<std::string, int>& taps = _idleTaps[look];
+    int& count = taps[control];
+    if (isChangedNow) {
+        count = LIVE_CONTROL;
+        return;
+    }
+    if (count != LIVE_CONTROL) ++count;
+
+    const std::vector<Node*> controls = ListReachable();
+    const bool isIdle = [&] {
+        return std::ranges::all_of(controls, [&](const Node* node) {
+            const auto known = taps.find(node->Path());
+            return known != taps.end() && known->second >= IDLE_TAPS;
+        });
+    }();
+    if (!isIdle || controls.empty()) return;
+    std::string names;
+    for (const Node* node : controls) names += fmt::format("\n  {}", node->Path());
+    std::string windows;
+    for (const std::string& name : Global::UIManager()->ShownNames()) windows += " " + name;
+    Fail(
+        fmt::format("a screen without a way on: {} taps on each of its controls changed nothing on the screen or in "
+                    "the record\nwindows:{}\ncontrols:{}",
+                    IDLE_TAPS, windows, names));
 }
 
 void Monkey::TapAnywhere() {
@@ -343,20 +444,37 @@ void Monkey::Restart() {
     _driver.Stop();
     _driver.Clock().Advance(seconds);
     _jumpSeconds += seconds;
-    _driver.Start();
-    _driver.EnterGame();
+    StartGame();
     ++_restarts;
     CheckKept(before, hasQuit ? "quitting" : "a restart");
+}
+
+void Monkey::SwitchNetwork() {
+    _couldSpend = false;
+    _isConnected = !_isConnected;
+    _hasBeenOffline = true;
+    Note(fmt::format("network {}", _isConnected ? "on" : "off"));
+    Use<Network>().SetReachable(_isConnected);
+    _driver.Tick();
+}
+
+void Monkey::StartGame() {
+    _driver.Start();
+    // A network that is down stays down when the game starts again.
+    Use<Network>().SetReachable(_isConnected);
+    _driver.EnterGame();
 }
 
 void Monkey::Check(double seconds) {
     CheckLogged();
     const Progress now = Progress::Now();
-    const auto lost = [](const std::set<int>& had, const std::set<int>& has) {
-        return !std::ranges::includes(has, had);
+    const auto lost = [](const std::set<int>& had, const std::set<int>& has, const std::set<int>& toCome = {}) {
+        // A trade-in keeps the count, and what went is to be had again.
+        return has.size() < had.size() ||
+               std::ranges::any_of(had, [&](int id) { return !has.contains(id) && !toCome.contains(id); });
     };
-    if (lost(_last->characters, now.characters)) Fail("a character was lost");
-    if (lost(_last->blades, now.blades)) Fail("a blade was lost");
+    if (lost(_last->characters, now.characters, now.charactersToCome)) Fail("a character was lost");
+    if (lost(_last->blades, now.blades, now.bladesToCome)) Fail("a blade was lost");
     if (lost(_last->stepsDone, now.stepsDone)) Fail("a step of the tutorial was forgotten");
     if (now.chapter < _last->chapter) Fail("the chapters went back");
     if (std::get<0>(now.counts) < std::get<0>(_last->counts)) Fail("the count of matches went back");
@@ -392,8 +510,11 @@ void Monkey::CheckKept(const Progress& before, std::string_view across) const {
 }
 
 void Monkey::CheckLogged() {
-    std::erase_if(_errors, [](const std::string& line) {
-        return std::ranges::any_of(EXPECTED_ERRORS, [&](std::string_view known) { return line.starts_with(known); });
+    const bool isOffline = _hasServices || _hasBeenOffline;
+    std::erase_if(_errors, [isOffline](const std::string& line) {
+        const auto isKnown = [&](std::string_view known) { return line.starts_with(known); };
+        return std::ranges::any_of(EXPECTED_ERRORS, isKnown) ||
+               (isOffline && std::ranges::any_of(OFFLINE_ERRORS, isKnown));
     });
     if (!_errors.empty()) Fail(fmt::format("an error was logged: {}", _errors.front()));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -55,6 +56,11 @@ private:
     void Fight();
     void Leave();
     void Restart();
+    void SwitchNetwork();
+    // Starts the game again, as this monkey's network has it.
+    void StartGame();
+    // Counts a tap that changed nothing against its control, and fails once no control of the screen changes anything.
+    void WatchTap(uint64_t look, int64_t changes, const std::string& control);
 
     void Note(std::string step);
     // The StepError of a check that failed.
@@ -88,6 +94,12 @@ private:
     std::unique_ptr<Progress> _last;
     // The last step touched something that may take gold or stars.
     bool _couldSpend = true;
+    // Whether the machine seems connected. The game's services may point at a port where nothing listens.
+    bool _isConnected = true;
+    bool _hasServices = false;
+    bool _hasBeenOffline = false;
+    // For each look of the screen, how many taps on each control changed nothing there, or LIVE_CONTROL.
+    std::map<uint64_t, std::map<std::string, int>> _idleTaps;
 };
 
 }  // namespace drive

@@ -18,6 +18,9 @@ void PlayMonkey(Driver& driver, Arguments& arguments) {
     // First, so that even a crash can be played again.
     driver.print(fmt::format("monkey {} {} {}", *seed, seconds, start));
     Monkey monkey(driver, static_cast<uint64_t>(*seed));
+    driver.print(fmt::format("monkey {}: {} in {} at {}x{}{}", *seed, start, driver.options.language,
+                             driver.options.width, driver.options.height,
+                             driver.options.settlesRequests ? ", with the servers down" : ""));
     monkey.Begin(journey);
     monkey.Play(seconds);
     driver.print(fmt::format("monkey {}: {} steps and {} restarts in {:.0f} s of game time, no fault", *seed,

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -183,6 +184,20 @@ std::vector<std::string> ListControls(const Node* root) {
         if (isOperable) line += CoverOf(*node) ? " [covered]" : " [control]";
         if (control && !control->IsInteractable()) line += " [disabled]";
         if (text && text->Overflows()) line += " [overflows]";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> ListLooks() {
+    std::vector<std::string> lines;
+    for (const Node* node : NodesFrom(nullptr)) {
+        if (!node->Get<RectTransform>() || !IsVisible(*node)) continue;
+        std::string line = ShortPath(*node);
+        if (const auto* image = node->Get<Image>(); image && image->IsEnabled()) {
+            line += fmt::format(" {}", static_cast<const void*>(image->GetSprite().get()));
+        }
+        if (const Text* text = VisibleText(*node); text && !CoverOf(*node)) line += Quoted(*text);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -41,6 +41,10 @@ bool AnyReachable();
 
 // A line for each visible control and text, with its path. From every root, unless one is given.
 std::vector<std::string> ListControls(const engine::Node* root = nullptr);
+// A line for each visible part of the interface, with its path, its picture and its text unless something covers it.
+// What only moves, turns, fades or fills is left out, so two moments between which the player saw nothing new give the
+// same lines.
+std::vector<std::string> ListLooks();
 // A line for each node, with its pose and its text. Two runs that went alike give the same lines.
 std::vector<std::string> ListNodes(const engine::Node* root = nullptr);
 

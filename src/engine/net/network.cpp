@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <algorithm>
 
 #include "engine/base/log.h"
 #include "engine/net/http_transfer.h"
@@ -55,6 +56,10 @@ bool Network::IsReachable() const {
     const bool found = entry != nullptr;
     freeifaddrs(entries);
     return found;
+}
+
+bool Network::IsSettled() const {
+    return std::ranges::all_of(_pending, [](const Pending& pending) { return pending.transfer->IsFinished(); });
 }
 
 void Network::Step(Phase phase) {

@@ -46,6 +46,8 @@ public:
     int ConnectionCount() const { return _connectionCount; }
     // Whether a call of Send has yet to be delivered.
     bool IsBusy() const { return !_pending.empty(); }
+    // Whether every call of Send has its answer or its failure, delivered or not.
+    bool IsSettled() const;
 
 private:
     struct Pending {

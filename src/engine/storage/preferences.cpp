@@ -95,7 +95,10 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::Delete(std::string_view key) {
-    if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+    if (_values.erase(std::string(key)) > 0) {
+        _changed.emplace(key);
+        ++_changeCount;
+    }
 }
 
 void Preferences::DeleteAll() {
@@ -103,6 +106,7 @@ void Preferences::DeleteAll() {
         if (key != DEVICE_ID_KEY) _changed.insert(key);
     }
     std::erase_if(_values, [](const auto& entry) { return entry.first != DEVICE_ID_KEY; });
+    ++_changeCount;
 }
 
 std::string Preferences::DeviceId() const {
@@ -131,6 +135,7 @@ void Preferences::Set(std::string_view key, Stored value) {
     if (entry != _values.end() && entry->second == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed.emplace(key);
+    ++_changeCount;
 }
 
 void Preferences::Open(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,8 @@ public:
 
     // True from a change until it has been written.
     bool HasUnsavedChanges() const { return !_changed.empty(); }
+    // How many times a value has been set to something else or deleted since the start, saved or not.
+    int64_t ChangeCount() const { return _changeCount; }
 
 private:
     using Stored = std::variant<int, float, std::string>;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Database> _database;
     std::map<std::string, Stored, std::less<>> _values;
     std::set<std::string> _changed;
+    int64_t _changeCount = 0;
     bool _isFailing = false;
     int _ticksUntilRetry = 0;
 };
