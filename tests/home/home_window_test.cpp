@@ -62,7 +62,7 @@ protected:
 
 TEST_F(HomeWindowTest, TheStartButtonsWordsFollowTheMatchesPlayed) {
     const std::pair<int, const char*> cases[] = {
-        {0, "Your first match"}, {1, "Have another go"}, {2, "Keep it up"}, {10, "Keep it up"}, {11, "Earn Money"}};
+        {0, "Your first match"}, {1, "Have another go"}, {2, "Keep it up"}, {10, "Keep it up"}, {11, "Earn gold"}};
     for (const auto& [matches, words] : cases) {
         Info().matchCount = matches;
         ShowHome();
