@@ -15,8 +15,8 @@
 
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
-#include "drive/arena_bot.h"
-#include "drive/chapter_bot.h"
+#include "drive/bots/arena_bot.h"
+#include "drive/bots/chapter_bot.h"
 #include "drive/driver.h"
 #include "drive/paths.h"
 #include "engine/base/files.h"

@@ -3,7 +3,7 @@
 #include "arena/arena_fixture.h"
 #include "config/arena/scene_unlock_config.h"
 #include "config/constants/define_analysis_event_id.h"
-#include "drive/arena_bot.h"
+#include "drive/bots/arena_bot.h"
 #include "support/analytics_recorder.h"
 
 namespace test {

@@ -2,7 +2,7 @@
 #include "config/chapter/chapter_config.h"
 #include "config/constants/define_constant.h"
 #include "config/known_row.h"
-#include "drive/chapter_bot.h"
+#include "drive/bots/chapter_bot.h"
 #include "engine/scene/random.h"
 #include "framework/logger.h"
 

@@ -1,4 +1,4 @@
-#include "drive/monkey.h"
+#include "drive/monkey/monkey.h"
 
 #include <gmock/gmock.h>
 

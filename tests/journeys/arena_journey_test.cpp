@@ -5,7 +5,7 @@
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
-#include "drive/arena_bot.h"
+#include "drive/bots/arena_bot.h"
 #include "drive/paths.h"
 #include "engine/net/network.h"
 #include "engine/scene/node.h"

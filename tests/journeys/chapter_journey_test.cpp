@@ -7,7 +7,7 @@
 #include "config/fighters/rpg_skill_config.h"
 #include "core/view/entity_render_object.h"
 #include "data/info/game_data_info.h"
-#include "drive/chapter_bot.h"
+#include "drive/bots/chapter_bot.h"
 #include "drive/paths.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"

@@ -2,7 +2,7 @@
 
 #include "arena/character/player_entity.h"
 #include "config/cast/weapon_config.h"
-#include "drive/arena_bot.h"
+#include "drive/bots/arena_bot.h"
 #include "drive/paths.h"
 #include "engine/net/network.h"
 #include "support/game_test.h"

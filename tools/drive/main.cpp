@@ -3,7 +3,7 @@
 #include <iterator>
 #include <span>
 
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "engine/base/memory.h"
 
 namespace {

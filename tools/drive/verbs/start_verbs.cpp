@@ -3,7 +3,7 @@
 #include "config/known_row.h"
 #include "core/global.h"
 #include "drive/paths.h"
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 
 // The verbs that choose how the game starts, and get past its first screen.
 namespace drive {

@@ -1,4 +1,4 @@
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 

@@ -1,4 +1,4 @@
-#include "drive/arena_bot.h"
+#include "drive/bots/arena_bot.h"
 
 #include "arena/character/player_entity.h"
 #include "arena/items/item_entity.h"

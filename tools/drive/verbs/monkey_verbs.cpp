@@ -1,5 +1,5 @@
-#include "drive/monkey.h"
-#include "drive/verbs.h"
+#include "drive/monkey/monkey.h"
+#include "drive/verbs/verbs.h"
 #include "engine/base/strings.h"
 
 // The verb that lets a monkey loose on the game.

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "drive/paths.h"
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 
 // The verbs that look at the game and change nothing.
 namespace drive {

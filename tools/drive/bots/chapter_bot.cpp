@@ -1,4 +1,4 @@
-#include "drive/chapter_bot.h"
+#include "drive/bots/chapter_bot.h"
 
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_entity.h"

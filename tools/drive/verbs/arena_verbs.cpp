@@ -4,8 +4,8 @@
 #include "config/config_manager.h"
 #include "config/constants/define_ui_name.h"
 #include "core/global.h"
-#include "drive/arena_bot.h"
-#include "drive/verbs.h"
+#include "drive/bots/arena_bot.h"
+#include "drive/verbs/verbs.h"
 #include "framework/windows/ui_manager.h"
 
 // The verbs that play and watch an arena match.

@@ -1,6 +1,6 @@
 #include "drive/paths.h"
 #include "drive/stage.h"
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"

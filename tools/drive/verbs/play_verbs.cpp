@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "engine/host/input.h"
 
 // The verbs that do what a player does.

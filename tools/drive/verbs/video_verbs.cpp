@@ -1,5 +1,5 @@
 #include "core/global.h"
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "platform/sdk_manager.h"
 #include "platform/vendors/ad_card.h"
 

@@ -1,4 +1,4 @@
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,8 +2,8 @@
 #include "battle/character/battle_player_entity.h"
 #include "battle/flow/battle_entity.h"
 #include "core/global.h"
-#include "drive/chapter_bot.h"
-#include "drive/verbs.h"
+#include "drive/bots/chapter_bot.h"
+#include "drive/verbs/verbs.h"
 
 // The verbs that play and watch a chapter battle.
 namespace drive {

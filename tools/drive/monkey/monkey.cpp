@@ -1,4 +1,4 @@
-#include "drive/monkey.h"
+#include "drive/monkey/monkey.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +15,8 @@
 #include "core/global.h"
 #include "data/info/game_data_info.h"
 #include "data/manager/game_data_manager.h"
-#include "drive/arena_bot.h"
-#include "drive/chapter_bot.h"
+#include "drive/bots/arena_bot.h"
+#include "drive/bots/chapter_bot.h"
 #include "drive/paths.h"
 #include "engine/host/input.h"
 #include "engine/net/network.h"

@@ -3,7 +3,7 @@
 #include "core/map/map_info.h"
 #include "drive/paths.h"
 #include "drive/stage.h"
-#include "drive/verbs.h"
+#include "drive/verbs/verbs.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/body.h"
 #include "engine/physics/slicing/slicer.h"
