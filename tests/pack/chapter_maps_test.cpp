@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "pack/tables/check_route.h"
+#include "pack/tables/checks/check_route.h"
 #include "pack/text/yaml.h"
 
 namespace pack {

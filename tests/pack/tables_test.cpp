@@ -2,7 +2,7 @@
 
 #include "config/chapter/chapter_info.h"
 #include "pack/scenes/prefabs.h"
-#include "pack/tables/check_assets.h"
+#include "pack/tables/checks/check_assets.h"
 #include "pack/text/yaml.h"
 #include "support/engine_test.h"
 #include "support/source_folder.h"

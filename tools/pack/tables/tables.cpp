@@ -1,6 +1,6 @@
 #include "pack/tables/tables.h"
 
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 namespace pack {
 

@@ -1,4 +1,4 @@
-#include "pack/tables/check_assets.h"
+#include "pack/tables/checks/check_assets.h"
 
 namespace pack {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pack/packer.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 // One check for each kind of asset that the tables or the game's constants name.
 namespace pack {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "config/constants/define_constant.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

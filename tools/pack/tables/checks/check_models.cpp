@@ -14,8 +14,8 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
-#include "pack/tables/check_assets.h"
-#include "pack/tables/check_route.h"
+#include "pack/tables/checks/check_assets.h"
+#include "pack/tables/checks/check_route.h"
 
 using namespace engine;
 using namespace game;

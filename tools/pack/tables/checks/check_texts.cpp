@@ -4,7 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "framework/word_filter.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace engine;
 using namespace game;

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

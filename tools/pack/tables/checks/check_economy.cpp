@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/base/strings.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

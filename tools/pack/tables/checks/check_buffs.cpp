@@ -1,7 +1,7 @@
 #include <map>
 
 #include "config/constants/define_constant.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

@@ -1,4 +1,4 @@
-#include "pack/tables/check_route.h"
+#include "pack/tables/checks/check_route.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,5 @@
 #include "config/constants/define_anim_name.h"
-#include "pack/tables/checks.h"
+#include "pack/tables/checks/checks.h"
 
 using namespace game;
 

@@ -9,7 +9,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/render/shader.h"
 #include "framework/audio/audio_manager.h"
-#include "pack/tables/check_assets.h"
+#include "pack/tables/checks/check_assets.h"
 
 using namespace engine;
 using namespace game;
