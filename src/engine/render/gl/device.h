@@ -46,7 +46,7 @@ public:
 private:
     // False when there is nothing to draw with. `mainTexture` takes the place of the material's.
     bool Apply(const Material& material, LightShadows shadows = LightShadows::None,
-               const Texture* mainTexture = nullptr);
+               const Texture* mainTexture = nullptr, bool byCorners = false);
     void Draw(const DrawList::Call& call);
     void DrawIndices(size_t first, size_t count, size_t instances = 1);
 
