@@ -107,6 +107,10 @@ void Device::DrawCalls(std::span<const DrawList::Call> calls, LightShadows shado
     }
 }
 
+void Device::Flush() {
+    glFlush();
+}
+
 void Device::DrawSky(const Material& sky) {
     if (!Apply(sky)) return;
     glDepthMask(GL_FALSE);

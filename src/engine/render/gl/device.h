@@ -38,6 +38,8 @@ public:
     void DrawShadowCalls(std::span<const DrawList::Call> calls);
     void SetShadowMap(const Surface* map);
     void DrawCalls(std::span<const DrawList::Call> calls, LightShadows shadows);
+    // Hands what has been drawn so far to the graphics card, which may start on it.
+    void Flush();
     // Fills what is still empty.
     void DrawSky(const Material& sky);
     // `view` is the part of the batcher's space that fills `area`, which is bound.
