@@ -80,7 +80,7 @@ double ProcessStartMilliseconds() {
 void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget, float seconds,
              const std::function<bool()>& step, const Keep& keep) {
     // The work of a frame, in processor time over all threads, says more than its length on a busy machine.
-    std::vector<double> ticks, frames, frameWork;
+    std::vector<double> ticks, frames, frameWork, frameMainWork;
     int drawCalls = 0, triangles = 0;
     // The first picture also compiles shaders and uploads everything.
     driver.Shot();
@@ -99,9 +99,11 @@ void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget
 
         nextPicture = Time::RealNow() + SECONDS_BETWEEN_PICTURES;
         const double frameStart = Milliseconds(CLOCK_MONOTONIC), workStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainWorkStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         const engine::Picture picture = driver.Shot();
         frames.push_back(Milliseconds(CLOCK_MONOTONIC) - frameStart);
         frameWork.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - workStart);
+        frameMainWork.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainWorkStart);
         drawCalls = std::max(drawCalls, driver.GetDisplay().Stats().drawCalls);
         triangles = std::max(triangles, driver.GetDisplay().Stats().triangles);
         const std::string file = fmt::format("{}{}.png", keep.folder, scene);
@@ -117,8 +119,9 @@ void Measure(std::string_view scene, drive::Driver& driver, const Budget& budget
     Report("draw calls, most", drawCalls, budget.drawCalls, 0);
     Report("triangles, most", triangles, TRIANGLE_BUDGET, 0);
     Report("frame, median (ms)", Percentile(frames, 0.5), FRAME_BUDGET, 1);
-    fmt::print("    {:.1f} ms of processor time in all, {} threads drawing\n", Percentile(frameWork, 0.5),
-               RasteriserThreads());
+    // The drawing threads wait for what the main thread hands them, so its share bounds the frame from below.
+    fmt::print("    {:.1f} ms of processor time in all, {:.1f} of it on the main thread, {} threads drawing\n",
+               Percentile(frameWork, 0.5), Percentile(frameMainWork, 0.5), RasteriserThreads());
 }
 
 }  // namespace bench

@@ -7,7 +7,12 @@ uniform float _Diffuse_Light;
 uniform float _Metallic;
 uniform float _Gloss;
 
+#if PALETTE
+// Each face takes one point of it, so the corners tell what every pixel would.
+uniform sampler2D _MainTex;
+#else
 out vec2 vUv;
+#endif
 out vec3 vLight;
 
 void main() {
@@ -21,7 +26,11 @@ void main() {
     vec3 light = AmbientLight(normal) + SunLight(normal, 0.3) + FillLight(normal, toEye) * _Diffuse_Light;
     light = light * (1.0 - 0.25 * _Metallic) + uSunColor.rgb * (glint * glint * 0.5 * (_Gloss + _Metallic));
 
-    vUv = aUv;
     vLight = light * aColor.rgb * TINT.rgb;
+#if PALETTE
+    vLight *= textureLod(_MainTex, aUv, 0.0).rgb;
+#else
+    vUv = aUv;
+#endif
     gl_Position = uViewProjection * vec4(position, 1.0);
 }

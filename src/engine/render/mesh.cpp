@@ -35,6 +35,15 @@ void DescribeList(Fields& fields, std::string_view name, std::vector<T>& items) 
     if (fields.IsReading() || !items.empty()) fields(name, list);
 }
 
+bool TakesOneUvPerFace(const MeshData& mesh) {
+    if (mesh.uvs.empty()) return true;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec2& first = mesh.uvs[mesh.indices[i]];
+        if (mesh.uvs[mesh.indices[i + 1]] != first || mesh.uvs[mesh.indices[i + 2]] != first) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MeshData::IsValid() const {
@@ -58,6 +67,7 @@ const Mesh::Facts& Mesh::Derived() const {
     _facts.isFresh = true;
     _facts.isDrawable = !_data.indices.empty() && _data.IsValid();
     for (const Vec3& position : _data.positions) _facts.bounds.Add(position);
+    _facts.hasOneUvPerFace = _facts.isDrawable && TakesOneUvPerFace(_data);
 
     Fingerprinter print;
     print.AddAll(_data.positions);

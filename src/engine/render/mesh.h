@@ -48,6 +48,9 @@ public:
     int TriangleCount() const { return static_cast<int>(_data.indices.size() / 3); }
     const Bounds& GetBounds() const { return Derived().bounds; }
     bool IsDrawable() const { return Derived().isDrawable; }
+    // Every triangle takes its texture from one point, as a palette's swatches are taken, so that sampling it at the
+    // corners shows the same as sampling it at every pixel.
+    bool HasOneUvPerFace() const { return Derived().hasOneUvPerFace; }
     // The same for meshes with equal contents, which can therefore be drawn together.
     uint64_t Fingerprint() const { return Derived().fingerprint; }
     const GpuLink& Link() const { return _link; }
@@ -58,6 +61,7 @@ private:
     struct Facts {
         bool isFresh = false;
         bool isDrawable = false;
+        bool hasOneUvPerFace = false;
         Bounds bounds;
         uint64_t fingerprint = 0;
     };

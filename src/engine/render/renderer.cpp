@@ -22,6 +22,10 @@ Mat4 Blend(const std::vector<Mat4>& bones, const BoneWeights& skin) {
     return blended;
 }
 
+bool BothHaveOneUvPerFace(const Mesh* mesh, const Mesh* coarse) {
+    return mesh && mesh->HasOneUvPerFace() && (!coarse || !coarse->IsDrawable() || coarse->HasOneUvPerFace());
+}
+
 }  // namespace
 
 void Renderer::Describe(Fields& fields) {
@@ -56,6 +60,10 @@ bool MeshRenderer::AppendCoarseGeometry(Geometry& geometry) const {
     return coarse != nullptr;
 }
 
+bool MeshRenderer::HasOneUvPerFace() const {
+    return BothHaveOneUvPerFace(_mesh.get(), _coarseMesh.get());
+}
+
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("mesh", _mesh);
@@ -81,6 +89,10 @@ bool SkinnedMeshRenderer::AppendCoarseGeometry(Geometry& geometry) const {
     if (_coarseMesh->Data().bindPoses.size() != _mesh->Data().bindPoses.size()) return false;
     AppendSkinned(*_coarseMesh, geometry);
     return true;
+}
+
+bool SkinnedMeshRenderer::HasOneUvPerFace() const {
+    return BothHaveOneUvPerFace(_mesh.get(), _coarseMesh.get());
 }
 
 Bounds SkinnedMeshRenderer::ShapeBounds() const {

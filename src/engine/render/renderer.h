@@ -31,6 +31,8 @@ public:
     virtual bool AppendCoarseGeometry(Geometry&) const { return false; }
     // In the world, as large as it looks, for choosing between the two. Tighter than WorldBounds.
     virtual Bounds ShapeBounds() const { return WorldBounds(); }
+    // Whether each triangle of both shapes takes its texture from one point (see Mesh::HasOneUvPerFace).
+    virtual bool HasOneUvPerFace() const { return false; }
 
     void Describe(Fields& fields) override;
 
@@ -62,6 +64,7 @@ public:
     const Mesh* RigidCoarseMesh() const override;
     void AppendGeometry(Geometry& geometry, const Quat& viewRotation) const override;
     bool AppendCoarseGeometry(Geometry& geometry) const override;
+    bool HasOneUvPerFace() const override;
     void Describe(Fields& fields) override;
 
 private:
@@ -91,6 +94,7 @@ public:
     bool AppendCoarseGeometry(Geometry& geometry) const override;
     // The mesh at rest, in the renderer's pose.
     Bounds ShapeBounds() const override;
+    bool HasOneUvPerFace() const override;
     void Describe(Fields& fields) override;
 
 private:

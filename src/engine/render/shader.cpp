@@ -57,6 +57,7 @@ void Shader::Describe(Fields& fields) {
     fields("ignoresDepth", ignoresDepth);
     fields("castsShadows", castsShadows);
     fields("receivesShadows", receivesShadows);
+    fields("palette", palette);
 }
 
 }  // namespace engine

@@ -49,6 +49,9 @@ public:
     bool castsShadows = true;
     // It is compiled once for each kind of shadow, with SHADOWS set to the number of that LightShadows.
     bool receivesShadows = false;
+    // It is compiled again with PALETTE set to 1 for meshes whose faces each take their colour from one point of the
+    // main texture, as from a palette, and then samples that texture at the corners alone.
+    bool palette = false;
 
 private:
     GpuLink _link;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/assets/prefab.h"
 #include "engine/host/display.h"
@@ -81,6 +82,9 @@ TEST_F(Drawing, EveryShaderCompiles) {
         const auto shader = std::dynamic_pointer_cast<Shader>(Use<Assets>().Open(file.path())->MainAsset());
         for (const LightShadows shadows : {LightShadows::None, LightShadows::Hard, LightShadows::Soft}) {
             EXPECT_TRUE(Program(*shader, shadows).IsUsable()) << shader->Name();
+            if (shader->palette) {
+                EXPECT_TRUE(Program(*shader, shadows, true).IsUsable()) << shader->Name();
+            }
             if (!shader->receivesShadows) break;
         }
         ++count;
@@ -120,6 +124,50 @@ TEST_F(Drawing, ASoftwareRasteriserDrawsSoftShadowsAsHardUnlessToldOtherwise) {
     Use<Lighting>().softShadowsInSoftware = true;
     Draw();
     EXPECT_NE(picture.pixels, hard.pixels);
+}
+
+TEST_F(Drawing, APaletteIsSampledAtTheCornersOnlyWhereEachFaceTakesOnePointOfIt) {
+    // Two swatches side by side, as the packer lays out a model's colours.
+    Picture swatches(16, 8, RED);
+    swatches.Paste({8, 8, GREEN}, 8, 0);
+    const auto texture = std::make_shared<Texture>(std::move(swatches));
+    const auto materialOf = [&](std::shared_ptr<Shader> shader) {
+        auto material = std::make_shared<Material>(std::move(shader));
+        material->SetMainTexture(texture);
+        return material;
+    };
+    const auto palette = materialOf(Shader::Find("Dawnmoth/Dawnmoth_StandardPBR01"));
+    const Vec2 red(0.25f, 0.5f), green(0.75f, 0.5f);
+    std::vector<MeshRenderer*> boxes;
+    const auto addBox = [&](float x, const std::function<Vec2(size_t corner, const Vec3& at)>& uvOf) {
+        MeshRenderer& box = AddBox({x, 0, 0}, Vec3(6), "mat/debris");
+        MeshData mesh = box.GetMesh()->Data();
+        for (size_t i = 0; i < mesh.positions.size(); ++i) mesh.uvs.push_back(uvOf(i, mesh.positions[i]));
+        box.SetMesh(std::make_shared<Mesh>(std::move(mesh)));
+        box.SetMaterial(palette);
+        boxes.push_back(&box);
+        return box.GetMesh();
+    };
+    // Faces in turn red and green; and faces from one swatch to the other, left to right.
+    const auto byFace = addBox(-4, [&](size_t corner, const Vec3&) { return corner / 4 % 2 ? green : red; });
+    const auto across = addBox(4, [&](size_t, const Vec3& at) { return at.x < 0 ? red : green; });
+    ASSERT_TRUE(byFace->HasOneUvPerFace());
+    ASSERT_FALSE(across->HasOneUvPerFace());
+
+    Draw();
+    const Picture byCorners = picture;
+    // Near the middle of the second box's top, each side is still of one swatch, which the corners could not give.
+    const Color left = InWorld({3.25f, 3, 0}), right = InWorld({4.75f, 3, 0});
+    EXPECT_LT(left.g, left.r * 0.2f);
+    EXPECT_LT(right.r, right.g * 0.2f);
+
+    // The same shader without its corner copy draws the same picture.
+    auto everyPixel = std::make_shared<Shader>(*palette->GetShader());
+    everyPixel->palette = false;
+    for (MeshRenderer* box : boxes) box->SetMaterial(materialOf(everyPixel));
+    Draw();
+    ASSERT_EQ(picture.pixels.size(), byCorners.pixels.size());
+    for (size_t i = 0; i < picture.pixels.size(); ++i) ASSERT_NEAR(picture.pixels[i], byCorners.pixels[i], 1) << i;
 }
 
 TEST_F(Drawing, DepthLayersQueuesAndTheSkyDecideWhatShows) {

@@ -172,12 +172,19 @@ void CameraPass::DrawShadowMap(const Mat4& projection, int size) {
     _device.SetShadowMap(&_shadowMap);
 }
 
-// The sky comes as late as it can, so that it costs nothing where it is covered.
+// The sky comes as late as it can, so that it costs nothing where it is covered. A software rasteriser only starts
+// filling at a flush, so the ground and the scenery go to it on their own: its threads fill them while this one works
+// out the vertices of the figures, which are most of a crowd's.
 void CameraPass::DrawScene() {
     const std::vector<DrawList::Call>& calls = _list.Calls();
     const auto blends = [](const DrawList::Call& call) { return call.material->GetShader()->transparent; };
     const auto firstBlended = std::ranges::find_if(calls, blends);
-    _device.DrawCalls({calls.begin(), firstBlended}, _weather.shadows);
+    const auto firstFigure = std::find_if(calls.begin(), firstBlended, [](const DrawList::Call& call) {
+        return call.material->RenderQueue() >= OPAQUE_QUEUE;
+    });
+    _device.DrawCalls({calls.begin(), firstFigure}, _weather.shadows);
+    if (_device.IsSoftware() && firstFigure != calls.begin()) _device.Flush();
+    _device.DrawCalls({firstFigure, firstBlended}, _weather.shadows);
     if (_weather.sky) _device.DrawSky(*_weather.sky);
     _device.DrawCalls({firstBlended, calls.end()}, _weather.shadows);
 }

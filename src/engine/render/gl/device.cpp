@@ -102,8 +102,13 @@ void Device::SetShadowMap(const Surface* map) {
 
 void Device::DrawCalls(std::span<const DrawList::Call> calls, LightShadows shadows) {
     for (const DrawList::Call& call : calls) {
-        if (Apply(*call.material, call.receivesShadows ? shadows : LightShadows::None)) Draw(call);
+        const LightShadows taken = call.receivesShadows ? shadows : LightShadows::None;
+        if (Apply(*call.material, taken, nullptr, call.hasOneUvPerFace)) Draw(call);
     }
+}
+
+void Device::Flush() {
+    glFlush();
 }
 
 void Device::DrawSky(const Material& sky) {
@@ -136,9 +141,9 @@ void Device::DrawBatches(const Batcher& batcher, const Rect& view, const PixelRe
     }
 }
 
-bool Device::Apply(const Material& material, LightShadows shadows, const Texture* mainTexture) {
+bool Device::Apply(const Material& material, LightShadows shadows, const Texture* mainTexture, bool byCorners) {
     if (!material.GetShader()) return false;
-    const Program& program = _store.ProgramOf(*material.GetShader(), shadows);
+    const Program& program = _store.ProgramOf(*material.GetShader(), shadows, byCorners);
     if (!program.IsUsable()) return false;
     glUseProgram(program.Name());
     ApplyState(*material.GetShader());

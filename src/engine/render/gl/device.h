@@ -38,6 +38,8 @@ public:
     void DrawShadowCalls(std::span<const DrawList::Call> calls);
     void SetShadowMap(const Surface* map);
     void DrawCalls(std::span<const DrawList::Call> calls, LightShadows shadows);
+    // Hands what has been drawn so far to the graphics card, which may start on it.
+    void Flush();
     // Fills what is still empty.
     void DrawSky(const Material& sky);
     // `view` is the part of the batcher's space that fills `area`, which is bound.
@@ -46,7 +48,7 @@ public:
 private:
     // False when there is nothing to draw with. `mainTexture` takes the place of the material's.
     bool Apply(const Material& material, LightShadows shadows = LightShadows::None,
-               const Texture* mainTexture = nullptr);
+               const Texture* mainTexture = nullptr, bool byCorners = false);
     void Draw(const DrawList::Call& call);
     void DrawIndices(size_t first, size_t count, size_t instances = 1);
 

@@ -105,7 +105,8 @@ void DrawList::Build(const std::vector<Drawable>& drawables, const View& view) {
     Cull(drawables, view);
 
     const auto group = [](const Item& item) {
-        return std::tie(item.queue, item.nearness, item.rank, item.receivesShadows, item.meshPrint);
+        return std::tie(item.queue, item.nearness, item.rank, item.receivesShadows, item.hasOneUvPerFace,
+                        item.meshPrint);
     };
     std::ranges::stable_sort(_items, {}, [&](const Item& item) { return std::pair(group(item), item.role); });
     for (auto first = _items.begin(); first != _items.end();) {
@@ -150,6 +151,7 @@ DrawList::Item DrawList::MakeItem(const Drawable& drawable, Role role, const Vie
         .nearness = queue >= TRANSPARENT_QUEUE ? -glm::distance(view.position, drawable.bounds.Center()) : 0,
         .rank = drawable.rank,
         .receivesShadows = renderer.receivesShadows && drawable.material->GetShader()->receivesShadows,
+        .hasOneUvPerFace = renderer.HasOneUvPerFace(),
         .meshPrint = mesh && !IsMirror(renderer.GetNode().WorldMatrix()) ? mesh->Fingerprint() : 0,
         .mesh = mesh,
         .role = role,
@@ -169,7 +171,10 @@ void DrawList::AddInstances(std::span<const Item> items) {
     const Mesh* castingMesh = model.renderer->RigidCoarseMesh() ? model.renderer->RigidCoarseMesh() : mesh;
     const size_t seen = items.size() - std::ranges::count(items, Role::Casting, &Item::role);
     const size_t casting = items.size() - std::ranges::count(items, Role::Seen, &Item::role);
-    if (seen > 0) _calls.push_back({model.material, mesh, first, seen, items.front().receivesShadows});
+    if (seen > 0) {
+        _calls.push_back(
+            {model.material, mesh, first, seen, items.front().receivesShadows, items.front().hasOneUvPerFace});
+    }
     if (casting > 0) _shadowCalls.push_back({nullptr, castingMesh, _poses.size() - casting, casting});
 }
 
@@ -202,8 +207,11 @@ void DrawList::AddToStream(const Item& item, const View& view) {
 
     const bool joinsLast = !_calls.empty() && !_calls.back().mesh &&
                            _calls.back().material->Fingerprint() == item.drawable->material->Fingerprint() &&
-                           _calls.back().receivesShadows == item.receivesShadows;
-    if (!joinsLast) _calls.push_back({item.drawable->material, nullptr, first, 0, item.receivesShadows});
+                           _calls.back().receivesShadows == item.receivesShadows &&
+                           _calls.back().hasOneUvPerFace == item.hasOneUvPerFace;
+    if (!joinsLast) {
+        _calls.push_back({item.drawable->material, nullptr, first, 0, item.receivesShadows, item.hasOneUvPerFace});
+    }
     _calls.back().count += indices.size() - first;
 }
 

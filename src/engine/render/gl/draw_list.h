@@ -58,6 +58,8 @@ public:
         size_t first = 0;
         size_t count = 0;
         bool receivesShadows = false;
+        // Each triangle takes its texture from one point (see Mesh::HasOneUvPerFace).
+        bool hasOneUvPerFace = false;
     };
 
     // The first three rows of a matrix.
@@ -82,6 +84,7 @@ private:
         float nearness;
         size_t rank;
         bool receivesShadows;
+        bool hasOneUvPerFace;
         // 0 for what cannot be an instance.
         uint64_t meshPrint;
         // What an instance shows: the renderer's rigid mesh or its coarse twin.

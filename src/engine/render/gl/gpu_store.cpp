@@ -126,9 +126,11 @@ const VertexBuffers& GpuStore::BuffersOf(const Mesh& mesh) {
     return entry.copy;
 }
 
-const Program& GpuStore::ProgramOf(const Shader& shader, LightShadows shadows) {
-    std::optional<Program>& program = _programs.Of(shader.Link()).copy.at(static_cast<size_t>(shadows));
-    return program ? *program : program.emplace(shader, shadows);
+const Program& GpuStore::ProgramOf(const Shader& shader, LightShadows shadows, bool byCorners) {
+    byCorners = byCorners && shader.palette;
+    const size_t copy = static_cast<size_t>(shadows) + (byCorners ? 3 : 0);
+    std::optional<Program>& program = _programs.Of(shader.Link()).copy.at(copy);
+    return program ? *program : program.emplace(shader, shadows, byCorners);
 }
 
 Surface& GpuStore::SurfaceOf(const RenderTexture& texture) {

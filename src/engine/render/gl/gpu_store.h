@@ -19,7 +19,8 @@ class Texture;
 class GpuStore {
 public:
     const VertexBuffers& BuffersOf(const Mesh& mesh);
-    const Program& ProgramOf(const Shader& shader, LightShadows shadows);
+    // `byCorners` asks for a palette shader's copy that samples at the corners; others ignore it.
+    const Program& ProgramOf(const Shader& shader, LightShadows shadows, bool byCorners = false);
     Surface& SurfaceOf(const RenderTexture& texture);
     // To the active texture unit.
     void BindTexture(const Texture& texture);
@@ -68,8 +69,8 @@ private:
     static void Refresh(TextureCopy& copy, const Texture& texture);
 
     Shelf<VertexBuffers> _meshes;
-    // One for each LightShadows.
-    Shelf<std::array<std::optional<Program>, 3>> _programs;
+    // One for each LightShadows, and as many for a palette sampled at the corners.
+    Shelf<std::array<std::optional<Program>, 6>> _programs;
     Shelf<TextureCopy> _textures;
     Shelf<TargetCopy> _targets;
 };

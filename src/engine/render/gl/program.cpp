@@ -10,9 +10,10 @@ namespace {
 
 constexpr int MAX_TEXT = 2048;
 
-void AttachStage(GLuint program, GLenum stage, const Shader& shader, LightShadows shadows) {
+void AttachStage(GLuint program, GLenum stage, const Shader& shader, LightShadows shadows, bool byCorners) {
     const std::string source =
-        fmt::format("#version 300 es\nprecision highp float;\n#define SHADOWS {}\n{}", static_cast<int>(shadows),
+        fmt::format("#version 300 es\nprecision highp float;\n#define SHADOWS {}\n#define PALETTE {}\n{}",
+                    static_cast<int>(shadows), byCorners ? 1 : 0,
                     stage == GL_VERTEX_SHADER ? shader.vertexSource : shader.fragmentSource);
     const char* text = source.c_str();
     const GLuint compiled = glCreateShader(stage);
@@ -46,9 +47,9 @@ int SizeOf(GLenum type) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, LightShadows shadows) {
-    AttachStage(_program, GL_VERTEX_SHADER, shader, shadows);
-    AttachStage(_program, GL_FRAGMENT_SHADER, shader, shadows);
+Program::Program(const Shader& shader, LightShadows shadows, bool byCorners) {
+    AttachStage(_program, GL_VERTEX_SHADER, shader, shadows, byCorners);
+    AttachStage(_program, GL_FRAGMENT_SHADER, shader, shadows, byCorners);
     glLinkProgram(_program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);

@@ -26,7 +26,8 @@ public:
         int textureUnit = 0;
     };
 
-    Program(const Shader& shader, LightShadows shadows);
+    // With `byCorners`, PALETTE is 1 (see Shader::palette).
+    Program(const Shader& shader, LightShadows shadows, bool byCorners = false);
 
     bool IsUsable() const { return _isUsable; }
     uint32_t Name() const { return _program; }
