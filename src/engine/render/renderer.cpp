@@ -81,13 +81,13 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 // Skinning is done here and not in a shader: the result serves the shadow and the after-images as well, and every
 // shader works on a character.
 void SkinnedMeshRenderer::AppendGeometry(Geometry& geometry, const Quat&) const {
-    if (_mesh && _mesh->IsDrawable()) AppendSkinned(*_mesh, geometry);
+    if (_mesh && _mesh->IsDrawable()) AppendSkinned(*_mesh, BoneMatrices(), geometry);
 }
 
 bool SkinnedMeshRenderer::AppendCoarseGeometry(Geometry& geometry) const {
     if (!_mesh || !_coarseMesh || !_coarseMesh->IsDrawable()) return false;
     if (_coarseMesh->Data().bindPoses.size() != _mesh->Data().bindPoses.size()) return false;
-    AppendSkinned(*_coarseMesh, geometry);
+    AppendSkinned(*_coarseMesh, BoneMatrices(), geometry);
     return true;
 }
 
@@ -100,9 +100,8 @@ Bounds SkinnedMeshRenderer::ShapeBounds() const {
     return _mesh->GetBounds().Transformed(GetNode().WorldMatrix());
 }
 
-void SkinnedMeshRenderer::AppendSkinned(const Mesh& shape, Geometry& geometry) const {
+void SkinnedMeshRenderer::AppendSkinned(const Mesh& shape, const std::vector<Mat4>& bones, Geometry& geometry) {
     const MeshData& mesh = shape.Data();
-    const std::vector<Mat4> bones = BoneMatrices();
     if (mesh.skin.empty()) {
         geometry.Append(mesh, bones.front());
         return;

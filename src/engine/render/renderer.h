@@ -97,11 +97,12 @@ public:
     bool HasOneUvPerFace() const override;
     void Describe(Fields& fields) override;
 
-private:
-    void AppendSkinned(const Mesh& mesh, Geometry& geometry) const;
-    // For each bone, from the mesh's space into the world. Never empty.
+    // For each bone, from the mesh's space into the world. Never empty. The mesh must be set.
     std::vector<Mat4> BoneMatrices() const;
+    // The mesh bent by bones such as those, which may be of another moment than now.
+    static void AppendSkinned(const Mesh& mesh, const std::vector<Mat4>& bones, Geometry& geometry);
 
+private:
     std::shared_ptr<Mesh> _mesh;
     // Fewer triangles on the same bones, made by the packer. It may be missing.
     std::shared_ptr<Mesh> _coarseMesh;

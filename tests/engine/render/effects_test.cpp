@@ -1,6 +1,8 @@
 #include "engine/render/effects/after_image_trail.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "shapes.h"
@@ -118,6 +120,34 @@ TEST_F(Effects, AfterImagesAreLeftOnlyByMovingAndKeepTheBodysSize) {
     EXPECT_NEAR(trail.WorldBounds().Size().x, 0.4f, 0.001f);
     RunFor(0.2f);
     EXPECT_TRUE(trail.WorldBounds().IsEmpty());
+}
+
+// A copy shows the pose in which it was left, however the bones have moved before it is drawn.
+TEST_F(Effects, AnAfterImageKeepsThePoseOfItsMoment) {
+    Node& body = Build("{children: [{name: hand, position: [0, 2, 0]}]}");
+    auto& skin = body.Add<SkinnedMeshRenderer>();
+    skin.SetMesh(std::make_shared<Mesh>(MeshData{
+        .positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+        .skin = {{{0}}, {{0}}, {{0}}},
+        .indices = {0, 1, 2},
+        .bindPoses = {Mat4(1)},
+    }));
+    Node& hand = *body.Find("hand");
+    skin.SetBones({&hand});
+    auto& trail = body.Add<AfterImageTrail>();
+    trail.minDistance = 0.5f;
+    Tick();
+    body.SetPosition({1, 0, 0});
+    Tick();
+    // Bent after the copy was left, and so shown only by the body.
+    hand.SetLocalPose({0, 5, 0}, Euler(0, 0, 90), Vec3(1));
+    Tick();
+
+    const Geometry copy = GeometryOf(trail);
+    ASSERT_EQ(copy.vertices.size(), 3u);
+    const Vec3 expected[] = {{1, 2, 0}, {2, 2, 0}, {1, 3, 0}};
+    for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(copy.vertices[i].position, expected[i]), 0.001f) << i;
+    EXPECT_LT(glm::distance(trail.WorldBounds().min, Vec3(1, 2, 0)), 0.001f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -21,10 +22,25 @@ Bounds AfterImageTrail::WorldBounds() const {
 }
 
 void AfterImageTrail::AppendGeometry(Geometry& geometry, const Quat&) const {
-    for (const Copy& copy : _copies) {
+    for (Copy& copy : _copies) {
         const uint32_t tint = (color * colorOverTime.At(copy.age / duration)).Packed();
-        for (Vertex& vertex : geometry.Append(copy.shape)) vertex.color = tint;
+        for (Vertex& vertex : geometry.Append(ShapeOf(copy))) vertex.color = tint;
     }
+}
+
+const Geometry& AfterImageTrail::ShapeOf(Copy& copy) {
+    if (copy.shape) return *copy.shape;
+    Geometry& shape = copy.shape.emplace();
+    for (const Part& part : copy.parts) {
+        if (part.isSkinned) {
+            SkinnedMeshRenderer::AppendSkinned(*part.mesh, part.bones, shape);
+        } else {
+            shape.Append(part.mesh->Data(), part.bones.front());
+        }
+    }
+    for (Vertex& vertex : shape.vertices) vertex.position = copy.origin + (vertex.position - copy.origin) * copy.factor;
+    copy.parts.clear();
+    return shape;
 }
 
 void AfterImageTrail::Awake() {
@@ -57,18 +73,24 @@ bool AfterImageTrail::HasMovedFrom(const Vec3& position) const {
 void AfterImageTrail::LeaveCopy() {
     const Node& node = GetNode();
     Copy& copy = _copies.emplace_back();
-    const auto capture = [&copy](const Renderer* part) {
-        if (part && part->IsActiveAndEnabled()) part->AppendGeometry(copy.shape, IDENTITY);
+    copy.origin = node.Position();
+    copy.factor = scale * node.LocalScale();
+    Bounds bounds;
+    const auto isShown = [](const auto* part) {
+        return part && part->IsActiveAndEnabled() && part->GetMesh() && part->GetMesh()->IsDrawable();
     };
-    capture(node.Get<MeshRenderer>());
-    for (const Renderer* part : node.GetAllInChildren<SkinnedMeshRenderer>()) capture(part);
-
-    const Vec3 origin = node.Position();
-    const Vec3 factor = scale * node.LocalScale();
-    for (Vertex& vertex : copy.shape.vertices) {
-        vertex.position = origin + (vertex.position - origin) * factor;
-        copy.bounds.Add(vertex.position);
+    if (const auto* rigid = node.Get<MeshRenderer>(); isShown(rigid)) {
+        copy.parts.push_back({rigid->GetMesh(), {node.WorldMatrix()}, false});
+        bounds.Add(rigid->WorldBounds());
     }
+    for (const SkinnedMeshRenderer* skinned : node.GetAllInChildren<SkinnedMeshRenderer>()) {
+        if (!isShown(skinned)) continue;
+        copy.parts.push_back({skinned->GetMesh(), skinned->BoneMatrices(), true});
+        bounds.Add(skinned->WorldBounds());
+    }
+    if (bounds.IsEmpty()) return;
+    for (const Vec3& corner : {bounds.min, bounds.max})
+        copy.bounds.Add(copy.origin + (corner - copy.origin) * copy.factor);
 }
 
 }  // namespace engine

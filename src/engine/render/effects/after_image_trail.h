@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/effects/ramp.h"
 #include "engine/render/geometry.h"
@@ -31,18 +33,31 @@ protected:
     void OnDisable() override;
 
 private:
+    // A mesh as it stood when the copy was left: bent by those bones, or placed by the one matrix when it is rigid.
+    struct Part {
+        std::shared_ptr<Mesh> mesh;
+        std::vector<Mat4> bones;
+        bool isSkinned = false;
+    };
+
+    // Its shape is made on first drawing, and only then: many copies fade before a picture is taken.
     struct Copy {
-        Geometry shape;
+        std::vector<Part> parts;
+        Vec3 origin;
+        Vec3 factor{1};
         Bounds bounds;
         float age = 0;
+        std::optional<Geometry> shape;
     };
+
+    static const Geometry& ShapeOf(Copy& copy);
 
     void LateUpdate() override;
     bool HasMovedFrom(const Vec3& position) const;
     void LeaveCopy();
 
     // Oldest first.
-    std::deque<Copy> _copies;
+    mutable std::deque<Copy> _copies;
     std::optional<Vec3> _lastPosition;
 };
 
