@@ -154,6 +154,19 @@ TEST_F(BodiesTest, ACharacterShovesASleepingItemAside) {
     EXPECT_LT(glm::distance(item.Position(), character.Position()), 8);
 }
 
+// Only what touches a body that moves is kept awake with it: a block turned into the corner of a fighter's bounds, yet
+// clear of the fighter, sleeps while the fighter paces on the spot.
+TEST_F(BodiesTest, AnItemSleepsBesideACharacterWhoNeverRests) {
+    AddGround();
+    Node& item = AddLooseItem({0, 0, 0});
+    item.SetRotation(Euler(0, 45, 0));
+    Node& character = AddCharacter("character", {2.15f, 0, 2.15f});
+    for (int tick = 0; tick < 120; ++tick) Walk(character, FORWARD * (tick % 2 ? 0.6f : -0.6f), 1);
+    EXPECT_FALSE(character.Get<Body>()->IsSleeping());
+    EXPECT_TRUE(item.Get<Body>()->IsSleeping());
+    EXPECT_LT(glm::distance(item.Position(), Vec3(0)), 0.01f);
+}
+
 TEST_F(BodiesTest, PiecesThrownHardNeitherPassThroughThinGroundNorKeepRolling) {
     AddProp("ground", GROUND, {0, -1, 0}, Block({400, 1, 400}));
     std::vector<SlicePiece> pieces;

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/solid_world.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -113,6 +114,40 @@ private:
     std::unique_ptr<SolidShape> _shape;
 };
 
+// Bodies share an island, and so fall asleep together, only when they touch. The solver would also join those whose
+// bounds merely overlap, and a pile of pieces beside a fighter, who never rests, would never sleep.
+class TouchingIslandsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void calculateSimulationIslands() override {
+        btCollisionObjectArray& objects = getCollisionObjectArray();
+        int islandCount = 0;
+        for (int i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->isStaticOrKinematicObject()) objects[i]->setIslandTag(islandCount++);
+            objects[i]->setCompanionId(-1);
+            objects[i]->setHitFraction(1);
+        }
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        islands.initUnionFind(islandCount);
+        const auto join = [&](const btCollisionObject& a, const btCollisionObject& b) {
+            if (a.mergesSimulationIslands() && b.mergesSimulationIslands()) {
+                islands.getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
+            }
+        };
+        for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(i);
+            if (manifold.getNumContacts() > 0) join(*manifold.getBody0(), *manifold.getBody1());
+        }
+        for (int i = 0; i < m_constraints.size(); ++i) {
+            if (m_constraints[i]->isEnabled())
+                join(m_constraints[i]->getRigidBodyA(), m_constraints[i]->getRigidBodyB());
+        }
+        islands.storeIslandActivationState(getCollisionWorld());
+    }
+};
+
 // The broad phase is sweep and prune, because the solver's default one balances its tree by memory address, which
 // changes the order of contacts from run to run.
 struct SolidWorld::Solver : btOverlapFilterCallback {
@@ -148,7 +183,7 @@ struct SolidWorld::Solver : btOverlapFilterCallback {
     bt32BitAxisSweep3 broadPhase{ToSolver(Vec3(-WORLD_REACH)), ToSolver(Vec3(WORLD_REACH)), MAX_SOLIDS + 1, nullptr,
                                  true};
     btSequentialImpulseConstraintSolver constraints;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadPhase, &constraints, &configuration};
+    TouchingIslandsWorld world{&dispatcher, &broadPhase, &constraints, &configuration};
 };
 
 SolidWorld::SolidWorld(const LayerRules& rules) : _rules(rules), _solver(std::make_unique<Solver>(rules)) {}
@@ -205,8 +240,9 @@ void SolidWorld::Add(Actor& actor, const Solid* predecessor) {
     _solver->world.addRigidBody(actor.solid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
-// The solver only wakes what a moving body comes near, and not what has lost its footing. Whatever stands on scenery
-// that has just been replaced sleeps on, or every cut in the ground would shake the whole arena awake.
+// The solver wakes what a moving body touches, but not what scenery that was moved, or a body that is gone, leaves
+// without footing. Whatever stands on scenery that has just been replaced sleeps on, or every cut in the ground would
+// shake the whole arena awake.
 void SolidWorld::WakeDisturbed(const std::vector<const Actor*>& newScenery) {
     const auto hasNewFooting = [&](const Actor& sleeper) {
         const Convex hull{sleeper.colliders.front()->Shape().points, sleeper.pose.Matrix()};
@@ -217,8 +253,8 @@ void SolidWorld::WakeDisturbed(const std::vector<const Actor*>& newScenery) {
     };
     const auto disturb = [&](const Solid& cause, Solid& sleeper) {
         if (sleeper.isActive() || !sleeper.isMovable || sleeper.IsRetired()) return;
-        const bool isDisturbed =
-            cause.IsRetired() ? cause.isMovable || !hasNewFooting(sleeper.actor) : cause.actor.wasMoved;
+        const bool isDisturbed = cause.IsRetired() ? cause.isMovable || !hasNewFooting(sleeper.actor)
+                                                   : cause.actor.wasMoved && !cause.isMovable;
         if (isDisturbed) sleeper.activate();
     };
     btBroadphasePairArray& pairs = _solver->world.getPairCache()->getOverlappingPairArray();
