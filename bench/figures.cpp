@@ -19,7 +19,7 @@
 #include "drive/bots/chapter_bot.h"
 #include "drive/driver.h"
 #include "drive/paths.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "framework/resource/scene_manager.h"

@@ -17,7 +17,7 @@
 #include "data/manager/game_data_manager.h"
 #include "drive/bots/arena_bot.h"
 #include "drive/bots/chapter_bot.h"
-#include "engine/base/memory.h"
+#include "engine/base/system/memory.h"
 #include "figures.h"
 #include "framework/windows/ui_manager.h"
 #include "measure.h"

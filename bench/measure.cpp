@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/display.h"
 #include "engine/scene/time.h"
 

@@ -7,7 +7,7 @@
 #include "config/general/global_config.h"
 #include "config/general/sensitive_config.h"
 #include "config/table/kept_file.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "framework/settings/setting.h"

@@ -7,8 +7,8 @@
 
 #include "core/camera/camera_state.h"
 #include "core/managers.h"
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 
 namespace engine {
 class Light;

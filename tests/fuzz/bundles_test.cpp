@@ -3,7 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/net/json.h"
 #include "engine/scene/node.h"
 #include "framework/resource/resource_item.h"

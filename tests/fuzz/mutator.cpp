@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/base/files.h"
 #include "engine/base/log_mute.h"
+#include "engine/base/system/files.h"
 #include "support/source_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)

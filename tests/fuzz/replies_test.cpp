@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/net/json.h"
 #include "engine/net/network.h"
 #include "engine/render/picture.h"

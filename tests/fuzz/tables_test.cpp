@@ -6,8 +6,8 @@
 #include "core/global.h"
 #include "core/map/map_info.h"
 #include "engine/assets/assets.h"
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "fuzz/mutator.h"
 #include "support/game_data_test.h"
 

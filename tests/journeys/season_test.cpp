@@ -19,7 +19,7 @@
 #include "drive/bots/arena_bot.h"
 #include "drive/bots/chapter_bot.h"
 #include "drive/paths.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "journeys/season_player.h"
 #include "support/game_test.h"
 

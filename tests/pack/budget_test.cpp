@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "support/child_process.h"
 #include "support/source_folder.h"
 

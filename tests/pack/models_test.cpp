@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/render/mesh.h"
 #include "pack/models/parts.h"
 #include "pack/models/shapes.h"

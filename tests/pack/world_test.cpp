@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/physics/slicing/mesh_cutter.h"
 #include "engine/physics/slicing/slicer.h"
 #include "engine/render/mesh.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "support/log_capture.h"

@@ -1,6 +1,6 @@
 #include "support/source_folder.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 namespace test {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/clock.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/clock.h"
+#include "engine/base/system/files.h"
 #include "engine/render/picture.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "drive/verbs/verbs.h"
-#include "engine/base/memory.h"
+#include "engine/base/system/memory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "framework/resource/resource_item.h"
 #include "framework/util.h"
 #include "pack/packer.h"

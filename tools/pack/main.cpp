@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "engine/assets/type_registry.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "game_types.h"
 #include "pack/packer.h"
 #include "pack/recipes.h"

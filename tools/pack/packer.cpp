@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "pack/text/templates.h"
 #include "pack/text/yaml.h"
 

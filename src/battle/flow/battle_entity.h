@@ -6,7 +6,7 @@
 #include "battle/flow/battle_components.h"
 #include "config/fighters/battle_player_attribute.h"
 #include "data/game_data_types.h"
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 
 namespace framework {
 class UIParam;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/game_data_types.h"
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/camera/camera_state.h"
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 #include "engine/tween/tween.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "core/entity/entity_components.h"
 #include "core/view/view_class.h"
-#include "engine/base/event.h"
+#include "engine/base/objects/event.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/bind.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/bind.h"
+#include "engine/base/objects/object.h"
 #include "platform/ads/ad_types.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/background.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 
 namespace engine {
 namespace {

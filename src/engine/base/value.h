@@ -11,7 +11,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/maths.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 

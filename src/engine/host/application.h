@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/event.h"
+#include "engine/base/objects/event.h"
 #include "engine/scene/engine.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #include "engine/host/program.h"
-#include "engine/base/memory.h"
+#include "engine/base/system/memory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/speakers.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/application.h"
 #include "engine/host/display.h"
 #include "engine/host/system.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/engine.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 #include "engine/scene/engine.h"
 
 namespace engine {

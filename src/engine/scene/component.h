@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/base/bind.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/bind.h"
+#include "engine/base/objects/object.h"
 #include "engine/scene/routine.h"
 
 namespace engine {

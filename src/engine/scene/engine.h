@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/clock.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/system/clock.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <coroutine>
 #include <utility>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 

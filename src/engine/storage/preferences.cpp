@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/files.h"
 #include "engine/net/crypto.h"
 #include "engine/storage/database.h"
 

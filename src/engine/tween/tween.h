@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 #include "engine/tween/ease.h"
 
 namespace engine {

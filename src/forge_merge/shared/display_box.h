@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 
 namespace framework {
 class UI3DEffect;

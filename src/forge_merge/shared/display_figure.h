@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 
 namespace framework {
 class UI3DEffect;

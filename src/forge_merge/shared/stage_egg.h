@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/buff_type.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "forge_merge/shared/stage_tuning.h"
 
 namespace engine {

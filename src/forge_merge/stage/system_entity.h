@@ -9,8 +9,8 @@
 
 #include "arena/match/player_list.h"
 #include "config/constants/define_constant.h"
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 #include "forge_merge/stage/stage_types.h"
 #include "framework/state/entity.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/maths.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Material;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 #include "framework/resource/resource_info.h"
 
 namespace framework::resource {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Bundle;

@@ -1,8 +1,8 @@
 #include "framework/resource/resource_loader.h"
 
 #include "engine/assets/assets.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/files.h"
 #include "framework/logger.h"
 #include "framework/resource/resource_item.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/base/memory.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/memory.h"
 #include "engine/render/shader.h"
 #include "engine/storage/preferences.h"
 #include "framework/resource/resource_loader.h"

@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/files.h"
 #include "engine/net/json.h"
 
 namespace framework {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace framework {
 

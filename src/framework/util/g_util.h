@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/bind.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/bind.h"
 
 namespace engine {
 class Text;

@@ -2,9 +2,9 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "engine/net/crypto.h"
 #include "engine/net/json.h"
 #include "framework/util.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
 #include "engine/base/maths.h"
+#include "engine/base/objects/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {

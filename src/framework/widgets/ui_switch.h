@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/objects/event.h"
 #include "engine/scene/component.h"
 
 namespace framework {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/bind.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/bind.h"
+#include "engine/base/objects/object.h"
 
 namespace framework {
 

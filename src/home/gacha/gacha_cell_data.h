@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Image;

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/prefab.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/application.h"
 #include "engine/net/network.h"
 #include "engine/ui/controls/button.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "engine/scene/engine.h"
 #include "framework/settings/setting.h"
 #include "framework/util/g_util.h"

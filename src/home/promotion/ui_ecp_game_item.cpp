@@ -2,7 +2,7 @@
 
 #include "core/game_text.h"
 #include "engine/assets/fields.h"
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/host/application.h"
 #include "engine/net/network.h"
 #include "engine/render/texture.h"

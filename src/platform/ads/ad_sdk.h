@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace sdk {
 

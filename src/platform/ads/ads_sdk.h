@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "platform/ads/ad_types.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/objects/event.h"
 #include "framework/mono_singleton.h"
 #include "platform/clock/ntp_synchronizer.h"
 

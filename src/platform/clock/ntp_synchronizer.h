@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/base/bind.h"
 #include "engine/base/bytes.h"
+#include "engine/base/objects/bind.h"
 #include "framework/date_time.h"
 
 namespace engine {

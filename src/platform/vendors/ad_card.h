@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/event.h"
+#include "engine/base/objects/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {

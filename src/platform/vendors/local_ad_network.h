@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "platform/vendors/ad_network.h"
 
 namespace sdk {

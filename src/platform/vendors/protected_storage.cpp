@@ -1,7 +1,7 @@
 #include "platform/vendors/protected_storage.h"
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/system/files.h"
 #include "engine/net/crypto.h"
 #include "engine/net/json.h"
 

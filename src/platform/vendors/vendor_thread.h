@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 #include "engine/scene/background.h"
 
 namespace sdk {

@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "engine/ui/text/font.h"
 #include "pack/packer.h"
 

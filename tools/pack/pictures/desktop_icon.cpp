@@ -1,6 +1,6 @@
 #include "pack/pictures/desktop_icon.h"
 
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 #include "engine/render/texture.h"
 #include "pack/packer.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/maths.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class CanvasGroup;

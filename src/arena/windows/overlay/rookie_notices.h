@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/game_text.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Node;

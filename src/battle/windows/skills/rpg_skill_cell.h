@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bind.h"
+#include "engine/base/objects/bind.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "engine/base/files.h"
+#include "engine/base/system/files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

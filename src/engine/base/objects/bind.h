@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 

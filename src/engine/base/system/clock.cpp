@@ -1,4 +1,4 @@
-#include "engine/base/clock.h"
+#include "engine/base/system/clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "engine/base/memory.h"
+#include "engine/base/system/memory.h"
 
 // Names the C library, for the test below.
 #include <cstdlib>

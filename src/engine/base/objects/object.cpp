@@ -1,4 +1,4 @@
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 
