@@ -9,7 +9,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/material.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/settings/local_storage.h"
 #include "platform/sdk_manager.h"
 #include "support/game_test.h"

@@ -2,7 +2,7 @@
 #include "core/time/sync_system.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/windows/ui_manager.h"
 #include "support/game_test.h"

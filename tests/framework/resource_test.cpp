@@ -2,7 +2,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/resource/scene_manager.h"
 #include "framework/util.h"

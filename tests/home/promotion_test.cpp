@@ -6,7 +6,7 @@
 #include "engine/host/application.h"
 #include "engine/net/network.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "home/home_fixture.h"
 #include "home/promotion/ecp_canvas.h"

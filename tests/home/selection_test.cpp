@@ -3,7 +3,7 @@
 #include "battle/battle_manager.h"
 #include "config/chapter/chapter_config.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "home/home_fixture.h"
 
 namespace test {

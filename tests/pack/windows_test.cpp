@@ -4,7 +4,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"

@@ -18,7 +18,7 @@
 #include "core/windows/windows.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/sdk_manager.h"
 

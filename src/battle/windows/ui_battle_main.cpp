@@ -10,7 +10,7 @@
 #include "core/global.h"
 #include "engine/scene/random.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace game {
 

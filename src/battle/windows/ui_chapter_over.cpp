@@ -15,8 +15,8 @@
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "platform/sdk_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/character/battle_player_entity.h"
 #include "battle/windows/battle_readouts.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"

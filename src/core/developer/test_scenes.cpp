@@ -9,7 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/resource/resource_manager.h"
 #include "framework/settings/local_storage.h"
 #include "framework/util.h"

@@ -1,7 +1,7 @@
 #include "core/windows/ui_loading.h"
 
 #include "core/game_text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 
 namespace game {

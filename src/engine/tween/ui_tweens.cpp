@@ -1,7 +1,7 @@
 #include "engine/tween/ui_tweens.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 // The lambdas here may hold the component by reference, because it owns their tween.

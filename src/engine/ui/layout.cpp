@@ -5,7 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

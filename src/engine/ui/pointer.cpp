@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/host/input.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/immediate.h"
 #include "engine/ui/rect_transform.h"
 

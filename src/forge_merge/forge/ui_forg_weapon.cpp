@@ -10,7 +10,7 @@
 #include "core/windows/windows.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/scene/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/settings/setting.h"
 

@@ -3,7 +3,7 @@
 #include "core/global.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/animation/clip_player.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "forge_merge/forge/ui_forg_weapon.h"
 
 namespace game {

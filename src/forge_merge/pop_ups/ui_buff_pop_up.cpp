@@ -13,7 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/widgets/ui_actions.h"
 

@@ -19,7 +19,7 @@
 #include "data/buff_type.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/widgets/ui_3d_effect.h"
 

@@ -6,7 +6,7 @@
 #include "config/constants/define_layer.h"
 #include "config/locallization_system.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "forge_merge/shared/display_figure.h"
 #include "framework/util.h"
 #include "framework/widgets/ui_3d_effect.h"

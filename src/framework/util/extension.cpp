@@ -1,6 +1,6 @@
 #include "framework/util/extension.h"
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace framework {

@@ -3,7 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/logger.h"
 #include "framework/resource/resource_manager.h"

@@ -6,8 +6,8 @@
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace framework {

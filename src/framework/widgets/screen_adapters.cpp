@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/util.h"
 #include "framework/windows/ui_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/resource/resource_manager.h"
 

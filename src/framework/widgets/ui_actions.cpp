@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
 #include "framework/widgets/ui_image_flip.h"
 
 #include "engine/assets/fields.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace framework {
 

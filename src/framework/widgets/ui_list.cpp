@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text_format.h"
 #include "framework/util.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/resource/pending_load.h"
 #include "framework/resource/resource_manager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/logger.h"
 #include "framework/resource/resource_manager.h"

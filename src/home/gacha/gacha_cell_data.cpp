@@ -7,7 +7,7 @@
 #include "core/global.h"
 #include "core/windows/model_preview.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/logger.h"
 #include "framework/widgets/ui_3d_effect.h"
 #include "framework/widgets/ui_actions.h"

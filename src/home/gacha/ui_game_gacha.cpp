@@ -10,7 +10,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/widgets/ui_switch.h"
 #include "home/gacha/duck_master_manager.h"

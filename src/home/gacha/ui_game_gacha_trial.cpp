@@ -11,7 +11,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/widgets/ui_3d_effect.h"
 #include "home/gacha/duck_master_manager.h"
 #include "home/gacha/ui_game_gacha.h"

@@ -7,7 +7,7 @@
 #include "engine/net/network.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/util.h"
 #include "home/promotion/ecp_game_list.h"

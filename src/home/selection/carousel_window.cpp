@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "core/windows/windows.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/widgets/scroll_view_helper.h"
 

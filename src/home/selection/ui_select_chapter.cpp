@@ -11,7 +11,7 @@
 #include "core/windows/windows.h"
 #include "data/buff_type.h"
 #include "data/manager/game_data_manager.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/text_field.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "forge_merge/pop_up_info.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 
 namespace game {

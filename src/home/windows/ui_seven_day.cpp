@@ -12,7 +12,7 @@
 #include "core/windows/windows.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "forge_merge/pop_up_info.h"
 #include "framework/logger.h"
 #include "framework/widgets/ui_3d_effect.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"

@@ -1,6 +1,6 @@
 #include "arena/windows/match_window_test.h"
 #include "engine/render/material.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace test {
 namespace {

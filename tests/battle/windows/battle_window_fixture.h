@@ -5,7 +5,7 @@
 #include "drive/paths.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "support/table_rows.h"
 
 namespace test {

@@ -1,5 +1,5 @@
 #include "battle/windows/battle_window_fixture.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "support/sound_recorder.h"
 
 namespace test {

@@ -3,7 +3,7 @@
 #include "battle/windows/ui_battle_dynamic.h"
 #include "core/view/entity_render_object.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "framework/windows/ui_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 

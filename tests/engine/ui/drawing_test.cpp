@@ -1,7 +1,7 @@
 #include "engine/host/window.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "support/ui_test.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "support/ui_test.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 
 namespace pack {
 

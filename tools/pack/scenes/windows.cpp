@@ -4,8 +4,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/sprite.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/sprite.h"
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"
 #include "pack/scenes/prefabs.h"

@@ -4,7 +4,7 @@
 #include "arena/match/match_manager.h"
 #include "arena/windows/overlay/player_color.h"
 #include "core/global.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"

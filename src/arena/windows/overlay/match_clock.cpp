@@ -4,7 +4,7 @@
 #include "config/constants/define_audio_name.h"
 #include "core/global.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "framework/text_format.h"
 #include "framework/util.h"

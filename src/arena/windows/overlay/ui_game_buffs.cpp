@@ -5,7 +5,7 @@
 #include "config/config_manager.h"
 #include "core/global.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "core/game_text.h"
 #include "core/global.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "framework/settings/setting.h"
 

@@ -11,7 +11,7 @@
 #include "core/global.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "framework/logger.h"

@@ -6,7 +6,7 @@
 #include "config/fighters/rpg_skill_config.h"
 #include "core/game_text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/util.h"
 

@@ -14,7 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/settings/setting.h"
 #include "framework/widgets/ui_actions.h"

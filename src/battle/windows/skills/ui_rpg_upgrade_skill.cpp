@@ -9,7 +9,7 @@
 #include "core/windows/windows.h"
 #include "data/manager/game_data_manager.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/widgets/ui_list.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 

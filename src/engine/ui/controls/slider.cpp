@@ -2,8 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text_layout.h"
 
 namespace engine {

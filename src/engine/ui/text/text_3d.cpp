@@ -4,7 +4,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_materials.h"
+#include "engine/ui/canvas/ui_materials.h"
 
 namespace engine {
 

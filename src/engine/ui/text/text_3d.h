@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/render/renderer.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text_layout.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/glyph_cache.h"
 #include "engine/ui/text/text_layout.h"
 

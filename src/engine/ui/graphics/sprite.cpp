@@ -1,4 +1,4 @@
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"

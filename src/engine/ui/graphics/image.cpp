@@ -1,11 +1,11 @@
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_materials.h"
+#include "engine/ui/canvas/ui_materials.h"
 
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"

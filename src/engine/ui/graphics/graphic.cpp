@@ -1,4 +1,4 @@
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 #include "engine/assets/fields.h"
 #include "engine/render/material.h"

@@ -3,11 +3,11 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/ui_materials.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_materials.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/sprite.h"
 
 namespace engine {
 
