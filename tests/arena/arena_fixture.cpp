@@ -5,7 +5,7 @@
 #include "core/view/entity_render_object.h"
 #include "framework/logger.h"
 #include "framework/windows/ui_manager.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
 #include "config/config_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 #include "core/view/weapon_render_object.h"
 #include "engine/render/effects/after_image_trail.h"
 #include "engine/render/effects/trail_renderer.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

@@ -9,7 +9,7 @@
 #include "config/cast/weapon_config.h"
 #include "config/known_row.h"
 #include "engine/physics/collider.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 

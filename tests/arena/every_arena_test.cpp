@@ -4,7 +4,7 @@
 #include "config/arena/scene_unlock_config.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "drive/bots/arena_bot.h"
-#include "support/analytics_recorder.h"
+#include "support/fakes/analytics_recorder.h"
 
 namespace test {
 namespace {

@@ -3,7 +3,7 @@
 #include "arena/match/frame_cache_system.h"
 #include "config/cast/player_config.h"
 #include "config/cast/weapon_config.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

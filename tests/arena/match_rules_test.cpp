@@ -6,7 +6,7 @@
 #include "framework/windows/ui_base_window.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/analytics/event_types.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

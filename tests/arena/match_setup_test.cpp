@@ -12,7 +12,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/renderer.h"
 #include "framework/windows/ui_manager.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 #include "arena/match/battle_data.h"
 #include "arena/robots/ai_manager.h"
 #include "config/arena/robot_config.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

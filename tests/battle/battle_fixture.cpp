@@ -7,7 +7,7 @@
 #include "config/fighters/role_attribute_config.h"
 #include "config/general/global_config.h"
 #include "framework/logger.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

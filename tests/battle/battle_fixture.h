@@ -11,7 +11,7 @@
 #include "config/chapter/chapter_info.h"
 #include "config/config_manager.h"
 #include "core/windows/windows.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include "drive/paths.h"
 #include "engine/render/camera.h"
 #include "framework/audio/audio_item.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "framework/resource/resource_manager.h"
-#include "support/analytics_recorder.h"
-#include "support/table_rows.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

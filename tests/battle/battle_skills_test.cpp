@@ -2,7 +2,7 @@
 #include "config/fighters/rpg_skill_config.h"
 #include "core/view/entity_render_object.h"
 #include "engine/animation/animator.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "config/all_tables.h"
 #include "config/config_manager.h"
-#include "support/engine_test.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #include "config/config_fixture.h"
 #include "framework/settings/setting.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
 
 using namespace engine;
 using namespace game;

@@ -2,8 +2,8 @@
 #include "config/config_manager.h"
 #include "config/general/ab_test_config.h"
 #include "core/ab_tests/ab_test_manager.h"
-#include "support/game_test.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/game_test.h"
 
 using namespace game;
 using enum EABTest;

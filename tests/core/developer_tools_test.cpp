@@ -12,8 +12,8 @@
 #include "engine/ui/graphics/image.h"
 #include "framework/settings/local_storage.h"
 #include "platform/sdk_manager.h"
-#include "support/game_test.h"
-#include "support/ui_test.h"
+#include "support/fixtures/game_test.h"
+#include "support/fixtures/ui_test.h"
 
 using namespace engine;
 using namespace game;

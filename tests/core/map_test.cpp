@@ -2,7 +2,7 @@
 
 #include "core/map/map_info.h"
 #include "core/map/map_rect.h"
-#include "support/log_capture.h"
+#include "support/checks/log_capture.h"
 
 using namespace engine;
 using namespace game;

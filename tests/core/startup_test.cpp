@@ -18,11 +18,11 @@
 #include "framework/audio/audio_item.h"
 #include "framework/windows/ui_manager.h"
 #include "game_start.h"
-#include "support/analytics_recorder.h"
-#include "support/engine_test.h"
-#include "support/game_test.h"
-#include "support/loopback_server.h"
-#include "support/table_rows.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/engine_test.h"
+#include "support/fixtures/game_test.h"
 
 using namespace engine;
 using namespace game;

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/windows/ui_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 using namespace engine;
 using namespace game;

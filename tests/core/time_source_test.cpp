@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "framework/settings/setting.h"
 #include "support/child_process.h"
-#include "support/game_test.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fixtures/game_test.h"
 
 using namespace engine;
 using namespace game;

@@ -6,7 +6,7 @@
 #include "core/global.h"
 #include "core/view/base_player_render_object.h"
 #include "core/world/map_object_manager.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 

@@ -11,8 +11,8 @@
 #include "core/global.h"
 #include "data/info/game_data_info.h"
 #include "engine/storage/preferences.h"
-#include "support/game_data_test.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/game_data_test.h"
 
 namespace super_calculator {
 

@@ -5,7 +5,7 @@
 
 #include "data/data_fixture.h"
 #include "engine/base/random_source.h"
-#include "support/full_disk.h"
+#include "support/fakes/full_disk.h"
 
 namespace game {
 namespace {

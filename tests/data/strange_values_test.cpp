@@ -7,7 +7,7 @@
 #include "data/info/game_data_info.h"
 #include "engine/base/random_source.h"
 #include "home/gacha/duck_master_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 // A record has no checksum, so damage may leave one that parses and holds nonsense. The whole game has to run on it.
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "data/info/game_data_info.h"
 #include "engine/storage/preferences.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 // The player data under the real start-up routine.
 namespace game {

@@ -1,4 +1,4 @@
-#include "support/driver_test.h"
+#include "support/fixtures/driver_test.h"
 
 #include <gmock/gmock.h>
 

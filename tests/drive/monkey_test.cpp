@@ -12,7 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "pack/text/yaml.h"
-#include "support/log_capture.h"
+#include "support/checks/log_capture.h"
 
 namespace test {
 namespace {

@@ -11,7 +11,7 @@
 #include "config/general/global_config.h"
 #include "drive/paths.h"
 #include "framework/windows/ui_manager.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

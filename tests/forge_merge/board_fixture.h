@@ -5,7 +5,7 @@
 
 #include "forge_merge/board/ui_unlock_skin.h"
 #include "forge_merge/stage/system_entity.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 

@@ -14,8 +14,8 @@
 #include "forge_merge/stage/show_weapon_entity.h"
 #include "forge_merge/stage/system_entity.h"
 #include "framework/windows/ui_manager.h"
-#include "support/game_test.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 

@@ -1,7 +1,7 @@
 #include "arena/match/match_manager.h"
 #include "drive/paths.h"
 #include "forge_merge/stage/system_entity.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

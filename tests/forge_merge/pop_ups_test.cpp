@@ -16,9 +16,9 @@
 #include "forge_merge/pop_ups/ui_off_line_note.h"
 #include "forge_merge/pop_ups/ui_unlock_popup.h"
 #include "framework/windows/ui_manager.h"
-#include "support/analytics_recorder.h"
-#include "support/game_test.h"
-#include "support/table_rows.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/table_rows.h"
+#include "support/fixtures/game_test.h"
 
 namespace {
 

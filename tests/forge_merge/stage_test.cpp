@@ -9,7 +9,7 @@
 #include "drive/paths.h"
 #include "forge_merge/stage/system_entity.h"
 #include "framework/logger.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

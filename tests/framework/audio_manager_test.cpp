@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/resource/resource_info.h"
 #include "framework/resource/resource_manager.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/time.h"
 #include "framework/device/device_manager.h"
 #include "framework/device/version_info.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "framework/resource/resource_manager.h"
 #include "framework/windows/ui_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace framework {
 namespace {

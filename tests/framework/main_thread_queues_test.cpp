@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "framework/threads/loom.h"
 #include "framework/threads/main_thread_dispatcher.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

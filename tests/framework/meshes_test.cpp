@@ -7,7 +7,7 @@
 #include "engine/render/texture.h"
 #include "framework/meshes/dynamic_combiner.h"
 #include "framework/meshes/procedural_mesh.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

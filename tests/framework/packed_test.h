@@ -11,7 +11,7 @@
 #include "pack/packer.h"
 #include "pack/scenes/prefabs.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 #include "framework/settings/setting.h"
 #include "framework/util/g_util.h"
 #include "packed_test.h"
-#include "support/driver_test.h"
+#include "support/fixtures/driver_test.h"
 
 namespace framework {
 namespace {

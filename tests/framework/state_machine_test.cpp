@@ -4,7 +4,7 @@
 
 #include "framework/mono_singleton.h"
 #include "framework/pool.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

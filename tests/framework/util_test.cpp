@@ -8,7 +8,7 @@
 #include "framework/util/g_util.h"
 #include "framework/util/geometry.h"
 #include "framework/util/string_helper.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

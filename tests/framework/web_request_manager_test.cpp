@@ -2,8 +2,8 @@
 
 #include "engine/net/network.h"
 #include "engine/scene/time.h"
-#include "support/engine_test.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

@@ -20,7 +20,7 @@
 #include "framework/widgets/ui_actions.h"
 #include "framework/widgets/ui_list.h"
 #include "framework/widgets/ui_switch.h"
-#include "support/ui_test.h"
+#include "support/fixtures/ui_test.h"
 
 namespace framework {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/log_capture.h"
+#include "support/checks/log_capture.h"
 
 namespace framework {
 namespace {

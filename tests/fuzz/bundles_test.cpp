@@ -11,7 +11,7 @@
 #include "framework/settings/setting.h"
 #include "framework/util.h"
 #include "fuzz/mutator.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace framework {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/util.h"
 #include "fuzz/mutator.h"
-#include "support/game_data_test.h"
+#include "support/fixtures/game_data_test.h"
 
 namespace game {
 namespace {

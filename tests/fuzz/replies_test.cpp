@@ -14,8 +14,8 @@
 #include "platform/clock/ntp_mgr.h"
 #include "platform/clock/ntp_synchronizer.h"
 #include "platform/real_name/anti_addiction_sdk.h"
-#include "support/engine_test.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/system/files.h"
 #include "fuzz/mutator.h"
-#include "support/game_data_test.h"
+#include "support/fixtures/game_data_test.h"
 
 namespace game {
 namespace {

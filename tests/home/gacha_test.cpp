@@ -15,9 +15,9 @@
 #include "engine/scene/time.h"
 #include "home/gacha/duck_master_manager.h"
 #include "home/gacha_fixture.h"
-#include "support/analytics_recorder.h"
-#include "support/sound_recorder.h"
-#include "support/texts_fit.h"
+#include "support/checks/texts_fit.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 namespace {

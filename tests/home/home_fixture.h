@@ -9,7 +9,7 @@
 #include "data/info/game_data_info.h"
 #include "drive/paths.h"
 #include "engine/scene/node.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include "framework/windows/ui_manager.h"
 #include "home/home_fixture.h"
 #include "home/selection/carousel_window.h"
-#include "support/texts_fit.h"
+#include "support/checks/texts_fit.h"
 
 namespace test {
 namespace {

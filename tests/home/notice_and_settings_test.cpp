@@ -7,8 +7,8 @@
 #include "engine/ui/controls/slider.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/sdk_manager.h"
-#include "support/game_test.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/sound_recorder.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

@@ -12,7 +12,7 @@
 #include "home/promotion/ecp_canvas.h"
 #include "home/promotion/ecp_def.h"
 #include "home/promotion/ui_ecp_game_item.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "config/features/sevenday_config.h"
 #include "home/home_fixture.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "framework/windows/ui_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

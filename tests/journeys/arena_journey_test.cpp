@@ -10,7 +10,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/node.h"
 #include "framework/logger.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

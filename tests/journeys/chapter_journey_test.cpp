@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "framework/logger.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

@@ -20,7 +20,7 @@
 #include "forge_merge/pop_up_info.h"
 #include "forge_merge/pop_ups/ui_off_line_note.h"
 #include "framework/windows/ui_manager.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

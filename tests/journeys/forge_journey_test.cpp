@@ -5,7 +5,7 @@
 #include "drive/bots/arena_bot.h"
 #include "drive/paths.h"
 #include "engine/net/network.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

@@ -12,7 +12,7 @@
 #include "game_start.h"
 #include "pack/text/yaml.h"
 #include "support/child_process.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 // The real program, on a virtual X server.
 using namespace engine;

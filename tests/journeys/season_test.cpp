@@ -21,7 +21,7 @@
 #include "drive/paths.h"
 #include "engine/base/system/files.h"
 #include "journeys/season_player.h"
-#include "support/game_test.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

@@ -12,7 +12,7 @@
 #include "pack/packer.h"
 #include "pack/tables/table_set.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "pack/models/shapes.h"
 #include "pack/packer.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
-#include "support/mesh_checks.h"
+#include "support/checks/mesh_checks.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 namespace pack {

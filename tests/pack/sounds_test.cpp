@@ -8,7 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "pack/sounds/mixdown.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace pack {
 namespace {

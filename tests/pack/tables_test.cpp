@@ -4,7 +4,7 @@
 #include "pack/scenes/prefabs.h"
 #include "pack/tables/checks/check_assets.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 using namespace engine;

@@ -16,7 +16,7 @@
 #include "pack/scenes/prefabs.h"
 #include "pack/scenes/windows.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 // The packer and every part of the engine together, from text to pixels. The picture is kept in the build folder as

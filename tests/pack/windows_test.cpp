@@ -9,7 +9,7 @@
 #include "pack/packer.h"
 #include "pack/pictures/sprites.h"
 #include "pack/pictures/svg.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace pack {
 namespace {

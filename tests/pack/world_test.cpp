@@ -13,8 +13,8 @@
 #include "pack/models/models.h"
 #include "pack/photos/exposure.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
-#include "support/mesh_checks.h"
+#include "support/checks/mesh_checks.h"
+#include "support/fixtures/engine_test.h"
 #include "support/source_folder.h"
 
 namespace pack {

@@ -11,8 +11,8 @@
 #include "framework/settings/setting.h"
 #include "platform/sdk_manager.h"
 #include "platform/vendors/local_ad_network.h"
-#include "support/analytics_recorder.h"
-#include "support/game_test.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fixtures/game_test.h"
 
 namespace test {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/net/network.h"
 #include "platform/analytics/dawnmoth_analysis_sdk.h"
 #include "platform_test.h"
-#include "support/analytics_recorder.h"
-#include "support/loopback_server.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/loopback_server.h"
 
 namespace test {
 namespace {

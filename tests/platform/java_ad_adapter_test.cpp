@@ -6,7 +6,7 @@
 #include "platform/ads/android_bridge_ad_sdk.h"
 #include "platform/ads/network_ads_sdk.h"
 #include "platform/ads/union_ad_sdk.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

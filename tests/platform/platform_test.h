@@ -5,7 +5,7 @@
 #include "framework/device/device_manager.h"
 #include "framework/settings/setting.h"
 #include "platform/sdk_manager.h"
-#include "support/game_data_test.h"
+#include "support/fixtures/game_data_test.h"
 
 namespace test {
 

@@ -13,8 +13,8 @@
 #include "framework/util/g_util.h"
 #include "platform/real_name/anti_addiction_sdk.h"
 #include "platform/vendors/protected_storage.h"
-#include "support/driver_test.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fixtures/driver_test.h"
 
 namespace test {
 namespace {

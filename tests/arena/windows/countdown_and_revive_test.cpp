@@ -2,7 +2,7 @@
 #include "arena/windows/ui_game_revive.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/slider.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "arena/windows/match_window_test.h"
 #include "core/developer/gm_data.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 #include "arena/windows/ui_game_over.h"
 #include "platform/sdk_manager.h"
 #include "platform/vendors/local_ad_network.h"
-#include "support/analytics_recorder.h"
+#include "support/fakes/analytics_recorder.h"
 
 namespace test {
 namespace {

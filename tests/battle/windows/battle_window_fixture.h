@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics/image.h"
-#include "support/table_rows.h"
+#include "support/fakes/table_rows.h"
 
 namespace test {
 

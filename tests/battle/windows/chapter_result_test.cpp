@@ -2,8 +2,8 @@
 #include "config/chapter/chapter_reward_config.h"
 #include "config/known_row.h"
 #include "platform/sdk_manager.h"
-#include "support/analytics_recorder.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/analytics_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/windows/battle_window_fixture.h"
 #include "engine/ui/canvas/canvas.h"
-#include "support/sound_recorder.h"
+#include "support/fakes/sound_recorder.h"
 
 namespace test {
 namespace {

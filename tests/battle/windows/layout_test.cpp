@@ -5,7 +5,7 @@
 #include "config/fighters/rpg_skill_config.h"
 #include "engine/ui/text/text.h"
 #include "framework/widgets/ui_list.h"
-#include "support/texts_fit.h"
+#include "support/checks/texts_fit.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/rig_clips.h"
 #include "engine/assets/fields.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 using namespace engine;
 

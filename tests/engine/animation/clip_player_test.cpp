@@ -5,7 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "engine/base/random_source.h"
 #include "engine/scene/scene.h"
 #include "pack/text/yaml.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/speakers.h"
 #include "engine/scene/time.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

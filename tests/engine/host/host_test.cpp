@@ -3,7 +3,7 @@
 #include "engine/host/application.h"
 #include "engine/host/input.h"
 #include "engine/host/tick_pacer.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 using namespace engine;
 

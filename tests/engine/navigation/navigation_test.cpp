@@ -1,6 +1,6 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/scene/time.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

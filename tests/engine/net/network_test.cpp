@@ -6,8 +6,8 @@
 
 #include "engine/base/strings.h"
 #include "engine/net/udp.h"
-#include "support/engine_test.h"
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

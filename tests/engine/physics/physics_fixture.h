@@ -5,7 +5,7 @@
 
 #include "engine/physics/collision.h"
 #include "engine/render/mesh.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/slicing/cut_face_mapper.h"
 #include "engine/render/renderer.h"
-#include "support/mesh_checks.h"
+#include "support/checks/mesh_checks.h"
 
 namespace test {
 namespace {

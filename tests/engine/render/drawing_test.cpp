@@ -13,7 +13,7 @@
 #include "engine/scene/screen.h"
 #include "pack/text/yaml.h"
 #include "shapes.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "shapes.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

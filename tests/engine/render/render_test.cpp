@@ -12,7 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "shapes.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace test {
 namespace {

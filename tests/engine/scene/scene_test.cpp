@@ -4,7 +4,7 @@
 
 #include "engine/scene/background.h"
 #include "engine/scene/time.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <csignal>
 
-#include "support/engine_test.h"
-#include "support/full_disk.h"
+#include "support/fakes/full_disk.h"
+#include "support/fixtures/engine_test.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "support/engine_test.h"
+#include "support/fixtures/engine_test.h"
 
 using namespace engine;
 

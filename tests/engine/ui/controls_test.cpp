@@ -9,7 +9,7 @@
 #include "engine/ui/immediate.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "support/ui_test.h"
+#include "support/fixtures/ui_test.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
-#include "support/ui_test.h"
+#include "support/fixtures/ui_test.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "support/ui_test.h"
+#include "support/fixtures/ui_test.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/glyph_cache.h"
-#include "support/ui_test.h"
+#include "support/fixtures/ui_test.h"
 
 namespace engine {
 namespace {

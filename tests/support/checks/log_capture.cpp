@@ -1,4 +1,4 @@
-#include "support/log_capture.h"
+#include "support/checks/log_capture.h"
 
 #include <gtest/gtest.h>
 

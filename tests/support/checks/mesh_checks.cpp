@@ -1,4 +1,4 @@
-#include "support/mesh_checks.h"
+#include "support/checks/mesh_checks.h"
 
 #include <algorithm>
 #include <array>

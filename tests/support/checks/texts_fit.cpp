@@ -1,4 +1,4 @@
-#include "support/texts_fit.h"
+#include "support/checks/texts_fit.h"
 
 #include <gtest/gtest.h>
 

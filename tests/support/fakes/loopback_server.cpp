@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "support/fakes/loopback_server.h"
 
 #include <httplib.h>
 #include <openssl/pem.h>
