@@ -144,4 +144,44 @@ TEST_F(BuffsTest, TwinsKeepFormationShareTheBladeAndSpareEachOther) {
     EXPECT_NEAR(Self().Position().x, edge - 7, 0.2f);
 }
 
+TEST_F(BuffsTest, TwinsPressedAgainstAnEdgeOrIntoACornerKeepTheirOwnerOnTheMap) {
+    driver.Wait(6);
+    GiveBuff(Self(), TWINS);
+    Self().GetBuff(TWINS)->remainTime = INFINITY;
+    const MapRect& map = Match().Map().mapRect;
+    const auto onMap = [&](const PlayerEntity& player) { return map.Contains(player.Position()); };
+    // How far a copy stands from its owner, and so how far one throw moves the owner.
+    constexpr float THROW = 5;
+    constexpr float SECONDS = 3;
+    // Head on into an edge, slanting along it, into two corners, and beside a corner with a copy beyond the edge.
+    const struct {
+        Vec3 start;
+        Vec2 push;
+    } cases[] = {{{map.right - 3, 0, 0}, {1, 0}},
+                 {{map.right - 3, 0, -10}, Normalized(Vec2(1, 0.2f))},
+                 {{map.right - 3, 0, map.top - 3}, Normalized(Vec2(1, 1))},
+                 {{3 - map.left, 0, 5 - map.bottom}, Normalized(Vec2(-1, -0.4f))},
+                 {{map.right - 2, 0, map.top - 0.5f}, {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.push.x << ", " << c.push.y);
+        Place(Self(), c.start, {c.push.x, 0, c.push.y});
+        Self().SetPlayerInput(true, c.push);
+        const Vec3 start = Self().Position();
+        float farthestStep = 0;
+        int ticksOffMap = 0;
+        for (int tick = 0; tick < SECONDS * 60; ++tick) {
+            const Vec3 before = Self().Position();
+            driver.Tick();
+            farthestStep = std::max(farthestStep, glm::distance(before, Self().Position()));
+            bool inside = onMap(Self());
+            for (const uint64_t id : Self().harmonic.harmonics) inside = inside && onMap(*Match().GetAlivePlayer(id));
+            ticksOffMap += !inside;
+        }
+        EXPECT_EQ(ticksOffMap, 0);
+        EXPECT_LE(farthestStep, THROW + 1e-3f);
+        // Along the edge it gets no farther than it walks.
+        EXPECT_LE(glm::distance(start, Self().Position()), Self().MoveSpeed() * SECONDS + THROW);
+    }
+}
+
 }  // namespace test

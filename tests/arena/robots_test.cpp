@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arena/duel_fixture.h"
 #include "arena/match/battle_data.h"
 #include "arena/robots/ai_manager.h"
@@ -65,6 +67,35 @@ TEST_F(RobotsTest, ItFightsWhomItNoticesButLeavesANewcomerAndAGuardAlone) {
     Wake();
     WaitForState(Self(), EPlayerState::Dead);
     EXPECT_EQ(Rival().analysis.killPlayerCount, 1);
+}
+
+TEST_F(RobotsTest, ItNeverHuntsItsOwnTwinsButDoesHuntAnothers) {
+    Place(Rival(), {15, 0, 0}, -RIGHT);
+    GiveBuff(Rival(), TWINS);
+    Attack(Self());
+    Attack(Rival());
+    PlayerAgentComponent& agent = Wake();
+    const auto decide = [&] {
+        std::set<uint64_t> targets;
+        for (int decision = 0; decision < 40; ++decision) {
+            agent.targetMoveDir.reset();
+            Think();
+            EXPECT_EQ(agent.agentState, EAgentState::Attack);
+            targets.insert(agent.targetEntity);
+        }
+        return targets;
+    };
+    EXPECT_EQ(decide(), std::set{Self().EntityId()});
+
+    // The player's twins stand nearer, and they are fair game.
+    GiveBuff(Self(), TWINS);
+    Attack(Self());
+    for (const uint64_t target : decide()) {
+        const PlayerEntity* player = Match().GetAlivePlayer(target);
+        ASSERT_NE(player, nullptr);
+        EXPECT_FALSE(Rival().HarmonicCheck(*player));
+        EXPECT_TRUE(Self().HarmonicCheck(*player)) << target;
+    }
 }
 
 TEST_F(RobotsTest, ItGoesForAPropAndNotForABarrier) {

@@ -33,6 +33,11 @@ void Walk(MatchEntity& matchEntity, PlayerEntity& player) {
     player.runtime.totalMoveTime += matchEntity.DeltaTime();
 }
 
+// Where a copy stands, seen from its owner.
+Vec3 HarmonicOffset(const PlayerEntity& copy, const Vec3& ownerForward) {
+    return Rotate(copy.harmonic.rotation, ownerForward) * HARMONIC_DISTANCE;
+}
+
 void DecayKnockBack(PlayerCollisionComponent& collision) {
     if (IsZero(collision.velocity)) return;
     collision.velocity -= collision.delta;
@@ -57,16 +62,33 @@ bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& p
     if (playerEntity.IsHarmonic()) return false;
     const Vec3 forward = playerEntity.Forward();
     const Vec3 position = playerEntity.Position();
+    Vec3 thrown = position;
     bool moved = false;
+    for (const uint64_t id : playerEntity.harmonic.harmonics) {
+        const PlayerEntity* copy = matchEntity.GetAlivePlayer(id);
+        if (!copy) continue;
+        const Vec3 offset = HarmonicOffset(*copy, forward);
+        const Vec3 wanted = position + offset;
+        Vec3 place = wanted;
+        if (!matchEntity.MakeSureInSide(place)) continue;
+        // Only across the edge that stopped the copy. Thrown along it too, the owner would race along the edge
+        // whenever it walks straight at it, since a copy then stands on the edge and a rounding error puts it beyond.
+        if (place.x != wanted.x) thrown.x = position.x - offset.x;
+        if (place.z != wanted.z) thrown.z = position.z - offset.z;
+        moved = true;
+    }
+    if (moved) {
+        // Off the map, it would be thrown farther out with every tick.
+        matchEntity.MakeSureInSide(thrown);
+        playerEntity.SetPosition(thrown);
+    }
+    // Around where the owner now stands. Placed from where it stood, one of them would stand inside it after a throw,
+    // and the two would shove each other about, off the map too.
     for (const uint64_t id : playerEntity.harmonic.harmonics) {
         PlayerEntity* copy = matchEntity.GetAlivePlayer(id);
         if (!copy) continue;
-        const Vec3 offset = Rotate(copy->harmonic.rotation, forward) * HARMONIC_DISTANCE;
-        Vec3 place = position + offset;
-        if (matchEntity.MakeSureInSide(place)) {
-            playerEntity.SetPosition(position - offset);
-            moved = true;
-        }
+        Vec3 place = thrown + HarmonicOffset(*copy, forward);
+        matchEntity.MakeSureInSide(place);
         copy->SetPosition(place);
     }
     return moved;

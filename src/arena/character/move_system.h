@@ -14,7 +14,8 @@ public:
     static constexpr engine::Vec3 InvalidTargetForward{0, 0, 0};
 
     static void Move(MatchEntity& matchEntity, PlayerEntity& playerEntity);
-    // Stands a character's copies at its sides. True when one met the edge, which throws the character the other way.
+    // Stands a character's copies at its sides. True when one met the edge, which throws the character back across it,
+    // though never off the map.
     static bool CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& playerEntity);
     static void RotateToTarget(MatchEntity& matchEntity, PlayerEntity& playerEntity);
     // The one rule of the controls: any input strikes, and none guards.

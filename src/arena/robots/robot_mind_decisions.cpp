@@ -75,7 +75,8 @@ PlayerEntity* RobotMind::CheckResponseAreaHasPlayer() const {
     float bestValue = criterion.worstValue;
     PlayerEntity* choice = nullptr;
     for (const auto& candidate : _match.alivePlayerEntities | std::views::reverse) {
-        if (candidate.get() == &_robot || candidate->IsEnterDefence()) continue;
+        // Its own twins have no mind, so they would be taken at once, and they can never be fought.
+        if (candidate.get() == &_robot || _robot.HarmonicCheck(*candidate) || candidate->IsEnterDefence()) continue;
         const float distance = SqrLength(OffsetTo(candidate->Position()));
         if (distance >= _agent.sqrtCheckRadius || !criterion.accepts(*candidate, distance, bestValue)) continue;
         choice = candidate.get();
