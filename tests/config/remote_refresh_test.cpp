@@ -117,6 +117,43 @@ TEST_F(RemoteRefresh, AVersionWhoseWordsWereNotStoredIsTriedAgain) {
     EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
 }
 
+TEST_F(RemoteRefresh, EachLanguageFetchesTheListOfANewVersion) {
+    Serve("sens_version.txt", "first");
+    ServeWords("en", "turnip");
+    ServeWords("zh", "萝卜");
+    EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
+    settings.locale = "zh_CN";
+    EXPECT_TRUE(IsSensitiveAfterStart("萝卜"));
+
+    Serve("sens_version.txt", "second");
+    ServeWords("en", "turnip,parsnip");
+    ServeWords("zh", "萝卜,parsnip");
+    settings.locale = "en_GB";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    settings.locale = "zh_CN";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    settings.locale = "en_GB";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 2);
+    EXPECT_EQ(RequestsFor("sensitiveconfig_zh.bytes"), 2);
+}
+
+// An older build kept one version text for both languages, beside the list of either.
+TEST_F(RemoteRefresh, AListKeptByAnOlderBuildIsReadAndFetchedOnceMore) {
+    BinaryWriter kept;
+    kept.WriteString("turnip");
+    ASSERT_TRUE(WriteFile(CachePath("sensitiveconfig_en.bytes"), kept.Data()));
+    ASSERT_TRUE(WriteFile(CachePath("sens_version.txt"), AsBytes("first")));
+    EXPECT_TRUE(Start(false).SensitiveConfig().HasSensitiveWords("turnip"));
+
+    Serve("sens_version.txt", "first");
+    ServeWords("en", "parsnip");
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 1);
+}
+
 }  // namespace
 
 }  // namespace test
