@@ -31,8 +31,8 @@ public:
     // that parses; otherwise the table keeps its rows.
     static void OnRequestCompleted(bool success, engine::ByteView data, IBaseConfig& config,
                                    const std::string& appVersion);
-    // Downloads a table only if its version text has changed or it has never been cached, and calls back once. The
-    // version is remembered if `callback` has cached the table.
+    // Downloads a table only if the version text has changed since that table was cached, or it never was, and calls
+    // back once. The version is remembered for that table alone, if `callback` has cached it.
     void StartRequestVersionConfig(const std::string& versionFileName, const std::string& configFileName,
                                    DownloadDone callback);
 

@@ -35,6 +35,13 @@ std::string CachePath(const std::string& appVersion, const std::string& fileName
     return JoinPath(JoinPath(Engine::Current().Settings().dataFolder, appVersion), fileName);
 }
 
+// The server has one version text for the lists of both languages, and each list keeps the text that it was fetched
+// under: a language that has fetched a newer list says nothing of the other's. Older builds kept a single text under
+// `versionFileName` itself; that one is not read, so each list is fetched once more.
+std::string KeptVersionName(const std::string& versionFileName, const std::string& configFileName) {
+    return configFileName.substr(0, configFileName.rfind('.')) + "_" + versionFileName;
+}
+
 bool FileHolds(const std::string& path, ByteView bytes) {
     const std::optional<Bytes> stored = ReadFile(path);
     return stored && std::ranges::equal(*stored, bytes);
@@ -57,11 +64,11 @@ void ConfigManager::OnRequestCompleted(bool success, ByteView data, IBaseConfig&
 
 void ConfigManager::StartRequestVersionConfig(const std::string& versionFileName, const std::string& configFileName,
                                               DownloadDone callback) {
-    const std::string versionPath = CachePath(Setting::Config().version, versionFileName);
+    const std::string versionPath =
+        CachePath(Setting::Config().version, KeptVersionName(versionFileName, configFileName));
     const std::string configPath = CachePath(Setting::Config().version, configFileName);
 
     const auto onVersion = [=, this](bool success, ByteView versionData) {
-        // Both languages share the version text, so it says nothing about a file that was never fetched.
         if (!success || (FileHolds(versionPath, versionData) && FileExists(configPath))) return callback(false, {});
 
         Download(configFileName, [=, version = std::string(AsText(versionData))](bool downloaded, ByteView data) {

@@ -28,6 +28,11 @@ void LogSendError(const HttpResponse& response) {
     LogInfo("send error {}", response.error);
 }
 
+// What the game downloads are files, so a page in the place of one is a notice, of the server or of a portal.
+bool IsWebPage(const HttpResponse& response) {
+    return response.contentType == "text/html" || response.contentType == "application/xhtml+xml";
+}
+
 }  // namespace
 
 void WebRequestManager::Request(const std::string& url, DownloadCallback callback) {
@@ -84,10 +89,12 @@ Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback) {
         LogError("request time out");
     } else if (!response.Succeeded()) {
         LogError("request error {}", response.error);
+    } else if (IsWebPage(response)) {
+        LogError("request error a page of type {}", response.contentType);
     }
 
     if (!callback) co_return;
-    if (call->IsDone() && response.Succeeded()) {
+    if (call->IsDone() && response.Succeeded() && !IsWebPage(response)) {
         callback(true, response.body, response.Text());
     } else {
         callback(false, {}, {});

@@ -33,7 +33,8 @@ public:
     void UnInitialize() override { _isInitialized = false; }
     void OnAppFocus(bool, float) override {}
 
-    // A GET that calls back exactly once, after 30 seconds at the latest.
+    // A GET that calls back exactly once, after 30 seconds at the latest. A web page in answer fails, as an error
+    // status does.
     void Request(const std::string& url, DownloadCallback callback);
     // Sends one JSON object. A failure hands `data` back; a success is silent.
     void Post(const std::string& url, StringDictionary data,

@@ -11,6 +11,8 @@ namespace test {
 namespace {
 
 constexpr int TUNED_ROW = GlobalRow::DAILY_MAX_AD_COUNT;
+// A server's notice. Its first character reads as a length of 60, and more than 60 bytes follow.
+constexpr const char* NOTICE = "<html><body>The service is being moved. Please come back later.</body></html>";
 
 class RemoteRefresh : public ConfigTest {
 protected:
@@ -33,13 +35,18 @@ protected:
         Serve("globalconfig.bytes", AsText(TableFile<GlobalConfigItem>({row})));
     }
 
-    void ServeWords(const std::string& language, std::string_view words) {
+    // `after` follows the words in the file.
+    void ServeWords(const std::string& language, std::string_view words, std::string_view after = {}) {
         BinaryWriter writer;
         writer.WriteString(words);
-        Serve("sensitiveconfig_" + language + ".bytes", AsText(writer.Data()));
+        Serve("sensitiveconfig_" + language + ".bytes", std::string(AsText(writer.Data())) + std::string(after));
     }
 
     void Serve(const std::string& file, std::string_view body) { server.Reply("/1.0/" + file, std::string(body)); }
+
+    void Serve(const std::string& file, ServerReply reply) {
+        server.Route("/1.0/" + file, [reply](const ReceivedRequest&) { return reply; });
+    }
 
     long RequestsFor(const std::string& file) const {
         return std::ranges::count(server.Requests(), "/1.0/" + file, &ReceivedRequest::path);
@@ -110,11 +117,84 @@ TEST_F(RemoteRefresh, AVersionWhoseWordsWereNotStoredIsTriedAgain) {
           "\x7F"
           "cut short");
     EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
-    // Its first character reads as a length of 60.
-    Serve("sensitiveconfig_en.bytes", "<html><body>The service is being moved. Please come back later.</body></html>");
+    Serve("sensitiveconfig_en.bytes", ServerReply{200, NOTICE, {{"Content-Type", "text/html"}}});
     EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
     ServeWords("en", "parsnip");
     EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+}
+
+TEST_F(RemoteRefresh, EachLanguageFetchesTheListOfANewVersion) {
+    Serve("sens_version.txt", "first");
+    ServeWords("en", "turnip");
+    ServeWords("zh", "萝卜");
+    EXPECT_TRUE(IsSensitiveAfterStart("turnip"));
+    settings.locale = "zh_CN";
+    EXPECT_TRUE(IsSensitiveAfterStart("萝卜"));
+
+    Serve("sens_version.txt", "second");
+    ServeWords("en", "turnip,parsnip");
+    ServeWords("zh", "萝卜,parsnip");
+    settings.locale = "en_GB";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    settings.locale = "zh_CN";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    settings.locale = "en_GB";
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 2);
+    EXPECT_EQ(RequestsFor("sensitiveconfig_zh.bytes"), 2);
+}
+
+// An older build kept one version text for both languages, beside the list of either.
+TEST_F(RemoteRefresh, AListKeptByAnOlderBuildIsReadAndFetchedOnceMore) {
+    BinaryWriter kept;
+    kept.WriteString("turnip");
+    ASSERT_TRUE(WriteFile(CachePath("sensitiveconfig_en.bytes"), kept.Data()));
+    ASSERT_TRUE(WriteFile(CachePath("sens_version.txt"), AsBytes("first")));
+    EXPECT_TRUE(Start(false).SensitiveConfig().HasSensitiveWords("turnip"));
+
+    Serve("sens_version.txt", "first");
+    ServeWords("en", "parsnip");
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_TRUE(IsSensitiveAfterStart("parsnip"));
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 1);
+}
+
+TEST_F(RemoteRefresh, BytesAfterTheWordsAreIgnored) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"alpha", "\n"}, {"bravo", "\r\n"}, {"charlie", std::string(3, '\0')}, {"delta", "\x7F<junk>"}};
+    for (const auto& [word, after] : cases) {
+        SCOPED_TRACE(word);
+        Serve("sens_version.txt", word);
+        ServeWords("en", word, after);
+        EXPECT_TRUE(IsSensitiveAfterStart(word.c_str()));
+        EXPECT_TRUE(Start(false).SensitiveConfig().HasSensitiveWords(word));
+    }
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), std::ssize(cases));
+}
+
+// An error page is told by its status, its type or a length that does not fit, whatever else its bytes would read as.
+TEST_F(RemoteRefresh, AnErrorPageLeavesTheListThatWasThere) {
+    BinaryWriter words;
+    words.WriteString("parsnip");
+    const std::string file(AsText(words.Data()));
+    const ServerReply pages[] = {
+        {503, file, {{"Content-Type", "application/octet-stream"}}},
+        {200, NOTICE, {{"Content-Type", "text/html"}}},
+        {200, NOTICE, {{"Content-Type", "Text/HTML; charset=UTF-8"}}},
+        {200, NOTICE, {{"Content-Type", "application/xhtml+xml"}}},
+        {200, file.substr(0, file.size() - 1), {{"Content-Type", "application/octet-stream"}}},
+    };
+    Serve("sens_version.txt", "first");
+    for (const ServerReply& page : pages) {
+        SCOPED_TRACE(page.body);
+        Serve("sensitiveconfig_en.bytes", page);
+        const SensitiveConfig& bundled = Start(true).SensitiveConfig();
+        EXPECT_TRUE(bundled.HasSensitiveWords("Big Asshole"));
+        EXPECT_FALSE(bundled.HasSensitiveWords("parsnip"));
+        EXPECT_FALSE(FileExists(CachePath("sensitiveconfig_en.bytes")));
+    }
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), std::ssize(pages));
 }
 
 }  // namespace

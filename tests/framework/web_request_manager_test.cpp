@@ -62,6 +62,25 @@ TEST_F(WebRequests, AnErrorStatusOrAnUntrustedServerFailsOnceWithoutData) {
     }
 }
 
+TEST_F(WebRequests, AWebPageFailsOnceWhateverItHolds) {
+    const std::string body = "<html>Please sign in</html>";
+    const std::pair<const char*, bool> types[] = {{"text/html", false},
+                                                  {"Text/HTML; charset=UTF-8", false},
+                                                  {"application/xhtml+xml", false},
+                                                  {"application/octet-stream", true},
+                                                  {"text/plain; charset=utf-8", true}};
+    for (const auto& [type, delivers] : types) {
+        const test::ServerReply page{200, body, {{"Content-Type", type}}};
+        server.Route("/", [page](const test::ReceivedRequest&) { return page; });
+        log.Clear();
+        Request(server.Url("/"));
+        Settle();
+        const std::vector<Download> delivered{{true, {body.begin(), body.end()}, body}};
+        EXPECT_EQ(downloads, delivers ? delivered : ONE_FAILURE) << type;
+        EXPECT_EQ(log.Contains("request error "), !delivers) << type;
+    }
+}
+
 TEST_F(WebRequests, AnEmptyAddressFailsInsideTheCall) {
     Request("");
     EXPECT_EQ(downloads, ONE_FAILURE);

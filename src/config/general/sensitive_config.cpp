@@ -18,10 +18,8 @@ void SensitiveConfig::UnInitialize() {
 }
 
 void SensitiveConfig::Initialize(engine::BinaryReader& reader) {
-    const std::string words = ReadTableText(reader);
-    // Almost any bytes begin like a text, a server's error page too. Only the length tells them from a word list.
-    if (reader.Remaining() > 0) throw engine::FormatError("the file goes on after the words");
-    _wordFilter = std::make_unique<framework::WordFilter>(words);
+    // What follows the text is ignored, as after the rows of any table.
+    _wordFilter = std::make_unique<framework::WordFilter>(ReadTableText(reader));
 }
 
 bool SensitiveConfig::HasSensitiveWords(std::string_view content) const {

@@ -32,6 +32,8 @@ struct HttpResponse {
     int status = 0;
     // Also that of an HttpError.
     Bytes body;
+    // The media type that the server gave the body, in lower case and without its parameters; empty if it gave none.
+    std::string contentType;
     // For the log; empty after a success.
     std::string error;
 

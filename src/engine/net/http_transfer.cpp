@@ -47,6 +47,15 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+// "Text/HTML; charset=utf-8" is "text/html".
+std::string MediaType(void* easy) {
+    const char* type = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+    if (!type) return "";
+    const std::string_view text(type);
+    return ToLower(Trim(text.substr(0, text.find(';'))));
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(const HttpRequest& request, const std::string& trustedCertificates)
@@ -75,6 +84,7 @@ void HttpTransfer::Finish(int code) {
         curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
         _response.outcome = status / 100 == 2 ? Outcome::Succeeded : Outcome::HttpError;
+        _response.contentType = MediaType(Easy());
         if (!_response.Succeeded()) _response.error = fmt::format("HTTP {}", status);
     } else {
         _response = {.outcome = code == CURLE_OPERATION_TIMEDOUT ? Outcome::TimedOut : Outcome::NetworkError,
