@@ -154,6 +154,44 @@ TEST_F(BattleFlowTest, APlayerWithoutSkillsMeetsNoSkillGiver) {
     EXPECT_GT(Captain().Position().z, MISSION_LENGTH);
 }
 
+TEST_F(BattleFlowTest, APauseInTheTickOfAMissionsLastKillKeepsTheControlsAwayWhileTheTeamWalksOn) {
+    const struct {
+        const char* where;
+        int missions;
+        bool hasDucker;
+    } cases[] = {
+        {"to the skill giver", 2, true},
+        {"to the next mission", 2, false},
+        {"to the celebration", 1, false},
+    };
+    for (const auto& [where, count, hasDucker] : cases) {
+        SCOPED_TRACE(where);
+        missions.clear();
+        AddMission(1, hasDucker);
+        if (count > 1) AddMission(1);
+        Open(2);
+        Begin();
+        Manager().PauseBattle();
+        Kill(Monsters());
+        driver.Run("until btn_continue 1\ntap btn_continue\ngone ui_rpg_pause 0.1");
+
+        // Where the battle stood when the controls first came back: the mission and whether its fight had begun.
+        std::optional<std::pair<int, bool>> back;
+        Await([&] {
+            if (Windows::IsShowing(Name::UI_RPG_GETSKILL)) Choose({});
+            if (Windows::IsShowing(Name::UI_BATTLE_MAIN) && !back)
+                back = {Battle().Runtime().curMission, Battle().Runtime().isAttacking};
+            return back || Stage() == EBattleState::Exit;
+        });
+        if (count > 1) {
+            EXPECT_EQ(back, std::pair(1, true));
+        } else {
+            EXPECT_EQ(back, std::nullopt);
+        }
+        Leave();
+    }
+}
+
 class BattleCameraTest : public BattleTest {
 protected:
     static float Depth() { return Battle().camera.target->Position().z; }

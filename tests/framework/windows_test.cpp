@@ -1,5 +1,7 @@
 #include "pack/scenes/windows.h"
+#include "engine/assets/bundle.h"
 #include "engine/base/strings.h"
+#include "engine/base/system/files.h"
 #include "engine/render/camera.h"
 #include "engine/scene/random.h"
 #include "engine/ui/rect_transform.h"
@@ -69,6 +71,8 @@ std::vector<std::pair<std::string, int>> SortOrders(const pack::Packer& packer) 
 const std::string HOME = "data/ui/ui_game_start.prefab";
 const std::string BOARD = "data/ui/ui_unlock_skin.prefab";
 const std::string NOTICE = "data/ui/ui_game_notice.prefab";
+// A prefab without a window.
+const std::string PLAIN = "data/ui/ui_plain.prefab";
 
 // The real window root, and a probe under the name and at the place of each real window.
 class WindowsTest : public PackedTest {
@@ -80,6 +84,7 @@ protected:
             paths.push_back(WriteWindow(name, pack::ParseYaml(FormatText("Probe:\n  sortOrder: {0}", order), name)));
         }
         packer->WriteData("data/table", {});
+        WritePrefab(PLAIN, "name: plain");
         Launch();
         Use<TypeRegistry>().AddComponent<Probe>("Probe");
         ui = &StartManager();
@@ -221,6 +226,41 @@ TEST_F(WindowsTest, AWindowsLoadEndsWithTheWindow) {
     bool arrived = false;
     board.LoadResource("data/table", [&](resource::ResourceInfo&) { arrived = true; });
     EXPECT_TRUE(arrived);
+}
+
+TEST_F(WindowsTest, AWindowThatCannotBeMadeIsTakenOffSaysWhyAndIsTriedAgain) {
+    const std::string damaged = JoinPath(dataFolder.Path(), Bundle::FileName(HOME));
+    ASSERT_TRUE(WriteFile(damaged, AsBytes("junk")));
+    const struct {
+        std::string name;
+        std::string_view reason;
+    } cases[] = {
+        {HOME, "its bundle is missing or damaged"},
+        {"data/ui/ui_none.prefab", "its bundle could not be loaded (error -1)"},
+        {"data/table", "its asset is not a prefab"},
+        {PLAIN, "its prefab holds no window"},
+    };
+    const int windowsBefore = Find("ui_root/Canvas")->ChildCount();
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string line = FormatText("UIManager cannot show {0}: {1}", name, reason);
+        for (int shows = 1; shows <= 2; ++shows) {
+            EXPECT_TRUE(ui->SendEvent(Show, name, Tag(" lost")));
+            Tick(3);
+            EXPECT_FALSE(ui->IsViewShowing(name));
+            EXPECT_EQ(std::ranges::count(log.Errors(), line), shows);
+        }
+        RunFor(resource::ResourceInfo::GRACE_SECONDS + 1);
+        EXPECT_FALSE(IsLoaded(name));
+    }
+    EXPECT_EQ(Find("ui_root/Canvas")->ChildCount(), windowsBefore);
+    EXPECT_THAT(Steps(), IsEmpty());
+
+    RemoveFile(damaged);
+    EXPECT_TRUE(ui->SendEvent(Show, HOME, Tag(" 1")));
+    Tick(3);
+    EXPECT_NE(ui->GetUIBaseWindow(HOME), nullptr);
+    EXPECT_THAT(Steps(), ElementsAre("awake", "texts", "show 1", "start 1", "refresh 1"));
 }
 
 class PrePlacedWindowsTest : public WindowsTest {

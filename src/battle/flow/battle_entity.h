@@ -138,6 +138,8 @@ private:
                       const engine::Quat& rotation);
 
     bool IsLastMission() const { return _runtime.curMission + 1 >= MissionCount(); }
+    // Not once the mission's monsters are dead, nor while the team walks on to where the next step begins.
+    bool IsFighting() const { return !_runtime.missionOver && !_runtime.isMovingPlayer; }
     // "curMission", counted from 1, and "totalMission".
     framework::UIParam MissionCounter() const;
     void SaveProgress(bool win) const;

@@ -180,9 +180,10 @@ void BattleEntity::PauseBattle() {
 }
 
 void BattleEntity::ResumeBattle() {
-    // A pause taken from the skill choice goes back to the choice. The controls would stand behind it, and stay up with
-    // the last mission's counter while the team walks on; the next mission brings them back.
-    if (Windows::IsShowing(DefineUIName::UI_RPG_GETSKILL)) return;
+    // The controls belong to a fight. Between two fights the team walks to a skill giver, to the next mission's flags
+    // or to the celebration, and a pause can still come then: from the skill choice, or in the tick of a mission's last
+    // kill. The next fight brings the controls back.
+    if (!IsFighting()) return;
     Windows::Show(DefineUIName::UI_BATTLE_MAIN, MissionCounter());
 }
 

@@ -122,25 +122,49 @@ bool UIManager::Show(std::string_view uiName, OptionalParam param) {
     auto onLoaded = [this, name = std::string(uiName), param = std::move(param)](ResourceInfo& info) {
         OnWindowLoaded(name, param, info);
     };
-    ResourceManager::Instance()->LoadSync(uiName, BindLoad(this, std::move(onLoaded)));
+    auto onFailed = [this, name = std::string(uiName)](const std::string&, int errorCode) {
+        OnWindowFailed(name, FormatText("its bundle could not be loaded (error {0})", errorCode));
+    };
+    ResourceManager::Instance()->LoadSync(uiName, BindLoad(this, std::move(onLoaded)), Bind(this, std::move(onFailed)));
     return true;
 }
 
 void UIManager::OnWindowLoaded(const std::string& uiName, OptionalParam param, ResourceInfo& info) {
-    if (!_allUIPages.Contains(uiName) || _allUIPages.Find(uiName)) return info.Release();
+    if (!IsLoading(uiName)) return info.Release();
+    if (!info.MainAsset()) {
+        info.Release();
+        return OnWindowFailed(uiName, "its bundle is missing or damaged");
+    }
     Node* instance = info.Instantiate(nullptr, _uiCanvas);
-    if (!instance) return;
+    if (!instance) {
+        info.Release();
+        return OnWindowFailed(uiName, "its asset is not a prefab");
+    }
     instance->ResetLocalPose();
     if (auto* rect = instance->Get<RectTransform>()) rect->Stretch();
 
     auto* window = instance->Get<UIBaseWindow>();
-    if (!window) return;
+    if (!window) {
+        instance->Destroy();
+        return OnWindowFailed(uiName, "its prefab holds no window");
+    }
     instance->SetSiblingIndex(window->sortOrder);
     _allUIPages.Set(uiName, window);
     window->SetParam(std::move(param));
     instance->SetActive(true);
     window->SetEnabled(true);
     Guarded(uiName, [&] { window->OnShow(); });
+}
+
+// Only the Show that is still waiting is called off, and only it is logged: one that was hidden meanwhile is not.
+void UIManager::OnWindowFailed(const std::string& uiName, std::string_view reason) {
+    if (!IsLoading(uiName)) return;
+    _allUIPages.Remove(uiName);
+    CLogger::LogErrorFormat("UIManager cannot show {0}: {1}", uiName, reason);
+}
+
+bool UIManager::IsLoading(std::string_view uiName) const {
+    return _allUIPages.Contains(uiName) && !_allUIPages.Find(uiName);
 }
 
 bool UIManager::Refresh(std::string_view uiName, OptionalParam param) {

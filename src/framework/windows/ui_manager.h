@@ -46,7 +46,8 @@ public:
     //
     // Show makes the window: inside this call if its bundle is loaded, and a few ticks later otherwise. For a window
     // that exists or is loading it is a Refresh, and gives false. Refresh only reaches an open, active window; the
-    // parameters are lost otherwise. Hide also calls off a Show that is still loading.
+    // parameters are lost otherwise. Hide also calls off a Show that is still loading. A window that cannot be made
+    // (its bundle fails or holds no window) is taken off again and logged, so that the next Show tries again.
     bool SendEvent(EUIOption option, std::string_view uiName, OptionalParam param = {});
     // Hides every window but these.
     void CloseAll(const std::vector<std::string_view>& excepts = {});
@@ -93,6 +94,10 @@ private:
     bool Refresh(std::string_view uiName, OptionalParam param);
     bool Hide(std::string_view uiName, OptionalParam param);
     void OnWindowLoaded(const std::string& uiName, OptionalParam param, resource::ResourceInfo& info);
+    // Takes the name off, so that a later Show tries again.
+    void OnWindowFailed(const std::string& uiName, std::string_view reason);
+    // Registered, but without its window as yet.
+    bool IsLoading(std::string_view uiName) const;
     UIBaseWindow* FindActive(std::string_view uiName) const;
     void ReleaseKept();
 
