@@ -26,6 +26,13 @@ Bytes SntpReply() {
     return reply;
 }
 
+// Second 0 and half a second: only just after 1900.
+Bytes SecondZeroReply() {
+    Bytes reply(48);
+    reply[44] = 0x80;
+    return reply;
+}
+
 class NetworkClockTest : public EngineTest {
 protected:
     void Connect(Bytes sntpReply, std::string cloudReply, bool trustsCloud = true) {
@@ -72,7 +79,7 @@ TEST_F(NetworkClockTest, OnceSetItIgnoresTheDevicesClockAndLaterFailures) {
 }
 
 TEST_F(NetworkClockTest, AShortOrTimelessPacketFallsBackToTheWeb) {
-    for (const Bytes& packet : {Bytes(47, 0xE9), Bytes(48, 0)}) {
+    for (const Bytes& packet : {Bytes(47, 0xE9), Bytes(48, 0), SecondZeroReply()}) {
         Connect(packet, goodCloudReply);
         EXPECT_TRUE(Synchronize());
         EXPECT_EQ(Ntp().GetCurNTPTimeStampSec(), CLOUD_TIME);
