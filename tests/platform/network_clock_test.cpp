@@ -14,6 +14,8 @@ using namespace engine;
 using namespace sdk;
 using framework::DateTime;
 using framework::Setting;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 // 1 January 2024, 00:00 UTC.
 constexpr int64_t NEW_YEAR = 1704067200;
@@ -101,6 +103,17 @@ TEST_F(NetworkClockTest, WithoutAGoodAnswerItReadsTheDevice) {
     Restart();
     EXPECT_FALSE(Synchronize());
     EXPECT_EQ(Use<Network>().ConnectionCount(), 0);
+}
+
+TEST_F(NetworkClockTest, TheLogQuotesOnlyTheStartOfAHugeReply) {
+    const std::string reply(4 << 20, 'x');
+    Connect(Bytes(1), reply);
+    EXPECT_FALSE(Synchronize());
+    const std::vector<std::string> lines = log.LinesStartingWith("NTP Second Sync");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("NTP Second Sync" + reply.substr(0, LOG_EXCERPT_CHARACTERS)));
+    EXPECT_THAT(lines[0], HasSubstr(std::to_string(reply.size())));
+    EXPECT_LT(lines[0].size(), 2 * LOG_EXCERPT_CHARACTERS);
 }
 
 TEST_F(NetworkClockTest, LocalTimeHasTheOffsetOfItsOwnInstant) {
