@@ -114,7 +114,7 @@ Routine WebRequestManager::CoPostList(Call call, std::function<void(bool)> callb
     const HttpResponse& response = call->Response();
     if (callback) callback(response.Succeeded());
     if (response.Succeeded()) {
-        LogInfo("send succeed{}", response.Text());
+        LogInfo("send succeed{}", LogExcerpt(response.Text()));
     } else {
         LogSendError(response);
     }

@@ -139,6 +139,15 @@ TEST_F(WebRequests, PostsAreCompactJsonInTheOrderGiven) {
     EXPECT_EQ(bodies, (std::vector<std::string>{R"({"sign":"1","data":"{\"名\":\"a/b\"}"})", "{}", R"([{"a":"1"},{}])",
                                                 "[1]"}));
     EXPECT_EQ(results, std::vector{true});
+
+    server.Reply("/log", std::string(1 << 20, 'x'));
+    manager->Post(url, {record}, [](bool) {});
+    Settle();
+    const std::vector<std::string> lines = log.LinesStartingWith("send succeed");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "send succeedthanks");
+    EXPECT_EQ(lines[1].find("send succeed" + std::string(LOG_EXCERPT_CHARACTERS, 'x')), 0u);
+    EXPECT_LT(lines[1].size(), 2 * LOG_EXCERPT_CHARACTERS);
 }
 
 TEST_F(WebRequests, AFailedPostIsReportedAndNotRetried) {

@@ -127,12 +127,16 @@ TEST_F(PromotionTest, ListsTheGamesNewestFirstAndAgainFromItsCache) {
 TEST_F(PromotionTest, AnUnreadableListLeavesTheFooterAndTheCache) {
     const Bytes cache = {'{', '}'};
     ASSERT_TRUE(WriteFile(InProfile("ecp_game_list.json"), cache));
-    server.Reply(LIST, "<html>");
+    const std::string page = "<html>" + std::string(1 << 20, '.');
+    server.Reply(LIST, page);
     OpenPanel();
     EXPECT_FALSE(Shows("ECPCanvas/**/Content"));
     EXPECT_EQ(driver.Text("ECPCanvas/panel/btn_next"), "Tap to meet the team!");
     EXPECT_EQ(ReadFile(InProfile("ecp_game_list.json")), cache);
-    EXPECT_TRUE(log.Contains("ECP UnJsonData Error!"));
+    const std::vector<std::string> lines = log.LinesStartingWith("ECP UnJsonData Error!");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("ECP UnJsonData Error! " + page.substr(0, LOG_EXCERPT_CHARACTERS)));
+    EXPECT_LT(lines[0].size(), 2 * LOG_EXCERPT_CHARACTERS);
 
     for (const char* json : {"[]", R"({"GameList": 3})", R"({"GameList": [7]})", R"({"GameList": [{"Code": []}]})",
                              R"({"GameList": [{"Seq": 99999999999}]})"}) {

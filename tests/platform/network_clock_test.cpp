@@ -14,6 +14,8 @@ using namespace engine;
 using namespace sdk;
 using framework::DateTime;
 using framework::Setting;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 // 1 January 2024, 00:00 UTC.
 constexpr int64_t NEW_YEAR = 1704067200;
@@ -23,6 +25,13 @@ constexpr int64_t CLOUD_TIME = NEW_YEAR + 5000;
 Bytes SntpReply() {
     Bytes reply(40);
     reply.insert(reply.end(), {0xE9, 0x3C, 0x7F, 0x00, 0x80, 0, 0, 0});
+    return reply;
+}
+
+// Second 0 and half a second: only just after 1900.
+Bytes SecondZeroReply() {
+    Bytes reply(48);
+    reply[44] = 0x80;
     return reply;
 }
 
@@ -72,7 +81,7 @@ TEST_F(NetworkClockTest, OnceSetItIgnoresTheDevicesClockAndLaterFailures) {
 }
 
 TEST_F(NetworkClockTest, AShortOrTimelessPacketFallsBackToTheWeb) {
-    for (const Bytes& packet : {Bytes(47, 0xE9), Bytes(48, 0)}) {
+    for (const Bytes& packet : {Bytes(47, 0xE9), Bytes(48, 0), SecondZeroReply()}) {
         Connect(packet, goodCloudReply);
         EXPECT_TRUE(Synchronize());
         EXPECT_EQ(Ntp().GetCurNTPTimeStampSec(), CLOUD_TIME);
@@ -94,6 +103,17 @@ TEST_F(NetworkClockTest, WithoutAGoodAnswerItReadsTheDevice) {
     Restart();
     EXPECT_FALSE(Synchronize());
     EXPECT_EQ(Use<Network>().ConnectionCount(), 0);
+}
+
+TEST_F(NetworkClockTest, TheLogQuotesOnlyTheStartOfAHugeReply) {
+    const std::string reply(4 << 20, 'x');
+    Connect(Bytes(1), reply);
+    EXPECT_FALSE(Synchronize());
+    const std::vector<std::string> lines = log.LinesStartingWith("NTP Second Sync");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("NTP Second Sync" + reply.substr(0, LOG_EXCERPT_CHARACTERS)));
+    EXPECT_THAT(lines[0], HasSubstr(std::to_string(reply.size())));
+    EXPECT_LT(lines[0].size(), 2 * LOG_EXCERPT_CHARACTERS);
 }
 
 TEST_F(NetworkClockTest, LocalTimeHasTheOffsetOfItsOwnInstant) {

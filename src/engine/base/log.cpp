@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/log_mute.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,12 @@ void Log(LogLevel level, std::string_view text) {
 void SetLogMuted(bool muted) {
     const std::lock_guard lock(logMutex);
     isMuted = muted;
+}
+
+std::string LogExcerpt(std::string_view text) {
+    const std::string_view start = FirstCharacters(text, LOG_EXCERPT_CHARACTERS);
+    if (start.size() == text.size()) return std::string(text);
+    return fmt::format("{}… ({} bytes)", start, text.size());
 }
 
 LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {

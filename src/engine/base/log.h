@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +30,11 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+// A text from outside the game as the log may quote it: whole when it is short, and otherwise its start and how long
+// it was. A server may answer with megabytes.
+std::string LogExcerpt(std::string_view text);
+constexpr size_t LOG_EXCERPT_CHARACTERS = 300;
 
 // Hears every log line for as long as it lives, on the thread that logged it.
 class LogListener {

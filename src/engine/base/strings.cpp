@@ -63,6 +63,12 @@ size_t CountCharacters(std::string_view text) {
     return count;
 }
 
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    std::string_view rest = text;
+    for (; !rest.empty() && count > 0; --count) TakeCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {

@@ -13,6 +13,8 @@ namespace engine {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 size_t CountCharacters(std::string_view text);
+// The start of the text, `count` characters long or the whole text if shorter.
+std::string_view FirstCharacters(std::string_view text, size_t count);
 
 // Only the ASCII letters change.
 std::string ToLower(std::string_view text);

@@ -12,7 +12,8 @@ namespace engine {
 enum class HttpMethod { Get, Post };
 
 struct HttpRequest {
-    // Only http and https. The server's certificate and name are always verified.
+    // Only http and https. The server's certificate and name are always verified. Up to eight redirects are followed,
+    // never from https to http, and those of a request with a body only within the server that it names.
     std::string url;
     HttpMethod method = HttpMethod::Get;
     std::vector<std::pair<std::string, std::string>> headers;

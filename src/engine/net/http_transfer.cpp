@@ -17,25 +17,44 @@ constexpr size_t MAX_BODY_SIZE = 32 << 20;
 constexpr long MAX_REDIRECTS = 8;
 constexpr long STALL_SECONDS = 60;
 
+using Url = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
 struct Address {
     std::string scheme;
     std::string host;
+    // Scheme, host and port, which together tell one server from another.
+    std::string server;
 };
 
-std::string Part(CURLU* url, CURLUPart part) {
+std::string Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
+    curl_url_get(url, part, &text, flags);
     const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
     return text ? ToLower(text) : "";
+}
+
+std::string ServerOf(CURLU* url) {
+    return fmt::format("{}://{}:{}", Part(url, CURLUPART_SCHEME), Part(url, CURLUPART_HOST),
+                       Part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT));
+}
+
+// The server that a redirect from `current` leads to, read as the transfer would read it. Empty when it cannot be.
+std::string RedirectServer(const char* current, std::string_view location) {
+    const Url url(curl_url(), curl_url_cleanup);
+    const std::string target(location);
+    const bool isRead =
+        current && curl_url_set(url.get(), CURLUPART_URL, current, 0) == CURLUE_OK &&
+        curl_url_set(url.get(), CURLUPART_URL, target.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) == CURLUE_OK;
+    return isRead ? ServerOf(url.get()) : "";
 }
 
 // Stricter than the transfer itself, which would guess a missing scheme. An empty setting with a path behind it must
 // not pass for a host.
 Address ParseAddress(const std::string& text) {
     if (text.empty()) throw std::invalid_argument("no address");
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    const Url url(curl_url(), curl_url_cleanup);
     if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-        Address address{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST)};
+        Address address{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST), ServerOf(url.get())};
         if (address.scheme == "http" || address.scheme == "https") return address;
     }
     throw std::invalid_argument("not an http or https address");
@@ -79,7 +98,11 @@ void HttpTransfer::Perform() {
 }
 
 void HttpTransfer::Finish(int code) {
-    if (code == CURLE_OK) {
+    if (_refusedRedirect != 0) {
+        _response = {.outcome = Outcome::HttpError,
+                     .status = _refusedRedirect,
+                     .error = fmt::format("HTTP {}, a redirect to another server", _refusedRedirect)};
+    } else if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
@@ -102,6 +125,7 @@ void HttpTransfer::Set(Option option, Argument argument) {
 
 void HttpTransfer::SetAddress(const std::string& url) {
     const Address address = ParseAddress(url);
+    _server = address.server;
     // Not before: the first handle starts the library, which a game that contacts nobody need not pay for.
     _easy.reset(curl_easy_init());
     Set(CURLOPT_URL, url.c_str());
@@ -120,6 +144,8 @@ void HttpTransfer::SetMessage(const HttpRequest& request) {
         if (request.method == HttpMethod::Get) Set(CURLOPT_CUSTOMREQUEST, "GET");
         // Sends the body without first waiting for the server's leave.
         AddHeader("Expect:");
+        Set(CURLOPT_HEADERFUNCTION, &ReadHeader);
+        Set(CURLOPT_HEADERDATA, this);
     }
     for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
     Set(CURLOPT_HTTPHEADER, _headers.get());
@@ -160,6 +186,27 @@ size_t HttpTransfer::Receive(const char* data, size_t itemSize, size_t count, vo
     if (size > MAX_BODY_SIZE - received.size()) return 0;
     received.insert(received.end(), data, data + size);
     return size;
+}
+
+size_t HttpTransfer::ReadHeader(const char* data, size_t itemSize, size_t count, void* transfer) {
+    const size_t size = itemSize * count;
+    // Taking less than was offered ends the transfer.
+    return static_cast<HttpTransfer*>(transfer)->MayFollow({data, size}) ? size : 0;
+}
+
+// A body goes to the server that the caller named and to no other, since the game's posts carry a player's name and
+// identity number, or signed events. A redirect within that server is still followed.
+bool HttpTransfer::MayFollow(std::string_view header) {
+    constexpr std::string_view LOCATION = "location:";
+    if (ToLower(header.substr(0, LOCATION.size())) != LOCATION) return true;
+    long status = 0;
+    curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 != 3) return true;
+    char* current = nullptr;
+    curl_easy_getinfo(Easy(), CURLINFO_EFFECTIVE_URL, &current);
+    if (RedirectServer(current, Trim(header.substr(LOCATION.size()))) == _server) return true;
+    _refusedRedirect = static_cast<int>(status);
+    return false;
 }
 
 }  // namespace engine

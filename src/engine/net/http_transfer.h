@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/net/http.h"
 
@@ -36,10 +37,16 @@ private:
     void SetTrust(std::string trustedCertificates);
     void AddHeader(const std::string& line);
     static size_t Receive(const char* data, size_t itemSize, size_t count, void* body);
+    static size_t ReadHeader(const char* data, size_t itemSize, size_t count, void* transfer);
+    bool MayFollow(std::string_view header);
 
     // What the handle points at comes first, so that it goes last.
     HttpResponse _response;
     std::string _errorText;
+    // Scheme, host and port of the address that the caller gave.
+    std::string _server;
+    // The status of a redirect that was not followed, or 0.
+    int _refusedRedirect = 0;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
     std::unique_ptr<void, void (*)(void*)> _easy;
     std::atomic<bool> _isFinished = false;

@@ -108,7 +108,7 @@ void ECPCanvas::UnJsonData(const std::string& text) {
     try {
         _data = ECPGameList::Parse(text);
     } catch (const FormatError&) {
-        return LogError("ECP UnJsonData Error! {}", text);
+        return LogError("ECP UnJsonData Error! {}", LogExcerpt(text));
     }
     _data->SortBySeq();
     Util::WriteFile(ECPDef::List().cacheFile, text);

@@ -62,7 +62,7 @@ void NTPMgr::DoSyncSessionDirect(const std::function<void(bool)>& callback) {
 bool NTPMgr::SyncWithCloud() {
     const std::string url = ServiceUrl(ServiceKey::CLOUD_TIME_URL, CLOUD_TIME_PATH);
     const std::string reply = SyncGetHttpResponse(url, CLOUD_TIMEOUT_SECONDS);
-    LogInfo("NTP Second Sync{}", reply);
+    LogInfo("NTP Second Sync{}", LogExcerpt(reply));
     const int64_t time = ReadCloudTime(reply).CurrentTime;
     if (time > 0) SetTime(NTPUtil::TimeStampSecToDateTime(time));
     return time > 0;

@@ -80,7 +80,8 @@ bool NTPSynchronizer::Exchange(Network& network, const UdpRequest& request) {
     BinaryReader transmitTime(ByteView(_ntpData).subspan(TRANSMIT_TIME_OFFSET));
     const uint64_t seconds = SwapEndian(transmitTime.ReadUInt32());
     const uint64_t fraction = SwapEndian(transmitTime.ReadUInt32());
-    if (seconds == 0 && fraction == 0) return Fail("the reply holds no time");
+    // Second 0 stands for 1900: a server that has no time yet, or a wrong one. A minor's hour depends on it.
+    if (seconds == 0) return Fail("the reply holds no time");
     const uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
     RspUTCDT = DateTime(1900, 1, 1).AddSeconds(static_cast<double>(milliseconds) / 1000);
     return true;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/bytes.h"
+#include "engine/base/log.h"
 #include "engine/base/maths.h"
 #include "engine/base/random_source.h"
 #include "engine/base/strings.h"
@@ -63,6 +64,19 @@ TEST(Strings, Utf8SurvivesARoundTripAndBadBytesAreReplaced) {
     EXPECT_EQ(CountCharacters(text), 5u);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
     EXPECT_EQ(DecodeUtf8("\xC0\x80x\xE9"), U"\uFFFDx\uFFFD");
+}
+
+TEST(Strings, TheLogQuotesOnlyTheStartOfALongText) {
+    const auto repeat = [](std::string_view piece, size_t times) {
+        std::string text;
+        while (times-- > 0) text += piece;
+        return text;
+    };
+    for (const std::string& text : {std::string(), repeat("铁", LOG_EXCERPT_CHARACTERS)}) {
+        EXPECT_EQ(LogExcerpt(text), text);
+    }
+    EXPECT_EQ(LogExcerpt(repeat("铁", 100000)), repeat("铁", LOG_EXCERPT_CHARACTERS) + "… (300000 bytes)");
+    EXPECT_EQ(FirstCharacters("a铁😀b", 3), "a铁😀");
 }
 
 TEST(Strings, ANumberMustBeTheWholeText) {

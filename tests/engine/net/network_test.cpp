@@ -27,8 +27,10 @@ protected:
         return call->Response();
     }
 
-    static LoopbackServer::Handler RedirectTo(std::string url) {
-        return [url](const auto&) { return test::ServerReply{.status = 302, .headers = {{"Location", url}}}; };
+    static LoopbackServer::Handler RedirectTo(std::string url, int status = 302) {
+        return [url, status](const auto&) {
+            return test::ServerReply{.status = status, .headers = {{"Location", url}}};
+        };
     }
 
     LoopbackServer server;
@@ -123,7 +125,10 @@ TEST_F(NetworkTest, TlsNeedsATrustedCertificateForTheRightName) {
 
 TEST_F(NetworkTest, RedirectsStayOnTheWebAndKeepTls) {
     LoopbackServer secure(LoopbackServer::Security::SelfSigned);
-    Net().SetTrustedCertificates(secure.CertificatePem());
+    LoopbackServer mirror(LoopbackServer::Security::SelfSigned);
+    Net().SetTrustedCertificates(secure.CertificatePem() + mirror.CertificatePem());
+    mirror.Reply("/table.bytes", "rows");
+    secure.Route("/table.bytes", RedirectTo(mirror.Url("/table.bytes"), 307));
     const std::string file = JoinPath(dataFolder.Path(), "secret");
     ASSERT_TRUE(WriteFile(file, AsBytes("secret")));
     server.Reply("/target", "ok");
@@ -133,9 +138,36 @@ TEST_F(NetworkTest, RedirectsStayOnTheWebAndKeepTls) {
     secure.Route("/plain", RedirectTo(server.Url("/target")));
 
     EXPECT_EQ(Fetch({.url = server.Url("/moved")}).Text(), "ok");
+    EXPECT_EQ(Fetch({.url = secure.Url("/table.bytes")}).Text(), "rows");
     for (const std::string& url : {server.Url("/file"), server.Url("/loop"), secure.Url("/plain")}) {
         EXPECT_EQ(Fetch({.url = url}).outcome, Outcome::NetworkError) << url;
     }
+}
+
+TEST_F(NetworkTest, ABodyIsNotRedirectedToAnotherServer) {
+    LoopbackServer other;
+    other.Reply("/log", "taken");
+    server.Reply("/log", "kept");
+    const std::string body = R"({"idname":"Mossbeard","idcard":"110101200001011234"})";
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.Route("/away", RedirectTo(other.Url("/log"), status));
+        server.Route("/away-later", RedirectTo("/away", status));
+        server.Route("/near", RedirectTo("/log", status));
+        for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Get}) {
+            for (const char* path : {"/away", "/away-later"}) {
+                const HttpResponse refused = Fetch({.url = server.Url(path), .method = method, .body = body});
+                EXPECT_EQ(refused.outcome, Outcome::HttpError) << status << path;
+                EXPECT_EQ(refused.status, status) << path;
+            }
+            EXPECT_EQ(Net().SendAndWait({.url = server.Url("/away"), .method = method, .body = body}).status, status);
+            EXPECT_EQ(Fetch({.url = server.Url("/near"), .method = method, .body = body}).Text(), "kept") << status;
+        }
+        EXPECT_EQ(Fetch({.url = server.Url("/away")}).Text(), "taken") << status;
+    }
+
+    const auto reached = other.Requests();
+    EXPECT_EQ(reached.size(), 5u);
+    for (const auto& request : reached) EXPECT_EQ(request.body, "");
 }
 
 TEST_F(NetworkTest, LoopbackBypassesTheProxy) {

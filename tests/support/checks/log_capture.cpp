@@ -27,6 +27,15 @@ std::vector<std::string> LogCapture::Errors() const {
     return TextsAt(LogLevel::Error);
 }
 
+std::vector<std::string> LogCapture::LinesStartingWith(std::string_view start) const {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> texts;
+    for (const Line& line : _lines) {
+        if (line.text.starts_with(start)) texts.push_back(line.text);
+    }
+    return texts;
+}
+
 std::vector<std::string> LogCapture::TakeExceptions() {
     std::vector<std::string> texts = TextsAt(LogLevel::Exception);
     const std::lock_guard lock(_mutex);

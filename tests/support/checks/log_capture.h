@@ -17,6 +17,8 @@ public:
 
     bool Contains(std::string_view text) const;
     std::vector<std::string> Errors() const;
+    // The lines of any level that begin so.
+    std::vector<std::string> LinesStartingWith(std::string_view start) const;
     // Hands over the escaped exceptions so far, for a test that provokes them.
     std::vector<std::string> TakeExceptions();
     void Clear();
