@@ -101,8 +101,8 @@ void ConfigManager::Download(const std::string& fileName, DownloadDone done) {
     if (address.empty() || !web) return done(false, {});
 
     const auto onReply = [done = std::move(done)](bool success, ByteView data, const auto&) { done(success, data); };
-    web->Request(address + FormatText(DefineConstant::REMOTE_CONFIG_URL, Setting::Config().version, fileName),
-                 Bind(this, onReply));
+    web->RequestFile(address + FormatText(DefineConstant::REMOTE_CONFIG_URL, Setting::Config().version, fileName),
+                     Bind(this, onReply));
 }
 
 }  // namespace game

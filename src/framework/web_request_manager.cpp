@@ -28,7 +28,7 @@ void LogSendError(const HttpResponse& response) {
     LogInfo("send error {}", response.error);
 }
 
-// What the game downloads are files, so a page in the place of one is a notice, of the server or of a portal.
+// In the place of a file, a web page is a notice, of the server or of a portal.
 bool IsWebPage(const HttpResponse& response) {
     return response.contentType == "text/html" || response.contentType == "application/xhtml+xml";
 }
@@ -36,8 +36,16 @@ bool IsWebPage(const HttpResponse& response) {
 }  // namespace
 
 void WebRequestManager::Request(const std::string& url, DownloadCallback callback) {
+    Get(url, std::move(callback), false);
+}
+
+void WebRequestManager::RequestFile(const std::string& url, DownloadCallback callback) {
+    Get(url, std::move(callback), true);
+}
+
+void WebRequestManager::Get(const std::string& url, DownloadCallback callback, bool isFile) {
     if (!url.empty()) {
-        StartRoutine(CoRequest(Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS}), std::move(callback)));
+        StartRoutine(CoRequest(Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS}), std::move(callback), isFile));
     } else if (callback) {
         callback(false, {}, {});
     }
@@ -75,7 +83,7 @@ WebRequestManager::Call WebRequestManager::Send(const HttpRequest& request) {
     return call;
 }
 
-Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback) {
+Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback, bool isFile) {
     co_await NextFrame{};
     // This countdown stands still in a pause. The request's own time-out, on the real clock, does not.
     float time = TIMEOUT_SECONDS;
@@ -89,12 +97,12 @@ Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback) {
         LogError("request time out");
     } else if (!response.Succeeded()) {
         LogError("request error {}", response.error);
-    } else if (IsWebPage(response)) {
+    } else if (isFile && IsWebPage(response)) {
         LogError("request error a page of type {}", response.contentType);
     }
 
     if (!callback) co_return;
-    if (call->IsDone() && response.Succeeded() && !IsWebPage(response)) {
+    if (call->IsDone() && response.Succeeded() && !(isFile && IsWebPage(response))) {
         callback(true, response.body, response.Text());
     } else {
         callback(false, {}, {});

@@ -33,9 +33,10 @@ public:
     void UnInitialize() override { _isInitialized = false; }
     void OnAppFocus(bool, float) override {}
 
-    // A GET that calls back exactly once, after 30 seconds at the latest. A web page in answer fails, as an error
-    // status does.
+    // A GET that calls back exactly once, after 30 seconds at the latest.
     void Request(const std::string& url, DownloadCallback callback);
+    // The same for a file that the game reads, such as a table: a web page in answer fails, as an error status does.
+    void RequestFile(const std::string& url, DownloadCallback callback);
     // Sends one JSON object. A failure hands `data` back; a success is silent.
     void Post(const std::string& url, StringDictionary data,
               std::function<void(const StringDictionary&)> failedCallback = {});
@@ -50,8 +51,9 @@ private:
 
     void OnDestroy() override;
 
+    void Get(const std::string& url, DownloadCallback callback, bool isFile);
     Call Send(const engine::HttpRequest& request);
-    engine::Routine CoRequest(Call call, DownloadCallback callback);
+    engine::Routine CoRequest(Call call, DownloadCallback callback, bool isFile);
     engine::Routine CoPost(Call call, StringDictionary data,
                            std::function<void(const StringDictionary&)> failedCallback);
     engine::Routine CoPostList(Call call, std::function<void(bool)> callback);

@@ -23,11 +23,12 @@ protected:
 
     inline static const std::vector<Download> ONE_FAILURE{{false, {}, ""}};
 
-    void Request(const std::string& url) {
+    void Request(const std::string& url, bool isFile = false) {
         downloads.clear();
-        manager->Request(url, [this](bool success, const Bytes& data, const std::string& content) {
+        auto keep = [this](bool success, const Bytes& data, const std::string& content) {
             downloads.push_back({success, data, content});
-        });
+        };
+        isFile ? manager->RequestFile(url, keep) : manager->Request(url, keep);
     }
 
     void Settle() {
@@ -62,22 +63,27 @@ TEST_F(WebRequests, AnErrorStatusOrAnUntrustedServerFailsOnceWithoutData) {
     }
 }
 
-TEST_F(WebRequests, AWebPageFailsOnceWhateverItHolds) {
+// A file is never a web page. Other replies may come as one: a small server sends its JSON as "text/html" too.
+TEST_F(WebRequests, AWebPageFailsOnceInThePlaceOfAFile) {
     const std::string body = "<html>Please sign in</html>";
     const std::pair<const char*, bool> types[] = {{"text/html", false},
                                                   {"Text/HTML; charset=UTF-8", false},
                                                   {"application/xhtml+xml", false},
                                                   {"application/octet-stream", true},
                                                   {"text/plain; charset=utf-8", true}};
+    const std::vector<Download> delivered{{true, {body.begin(), body.end()}, body}};
     for (const auto& [type, delivers] : types) {
         const test::ServerReply page{200, body, {{"Content-Type", type}}};
         server.Route("/", [page](const test::ReceivedRequest&) { return page; });
         log.Clear();
-        Request(server.Url("/"));
+        Request(server.Url("/"), true);
         Settle();
-        const std::vector<Download> delivered{{true, {body.begin(), body.end()}, body}};
         EXPECT_EQ(downloads, delivers ? delivered : ONE_FAILURE) << type;
         EXPECT_EQ(log.Contains("request error "), !delivers) << type;
+
+        Request(server.Url("/"));
+        Settle();
+        EXPECT_EQ(downloads, delivered) << type;
     }
 }
 
