@@ -16,10 +16,11 @@ using engine::JoinPath;
 using engine::ProgramFolder;
 using engine::TemporaryFolder;
 
-constexpr uintmax_t MOST_BYTES = 20'000'000;
+// A chapter's landmark and its card cost about 85 kB, and each of the fifty chapters has its own.
+constexpr uintmax_t MOST_BYTES = 23'000'000;
 constexpr auto LONGEST_PACK = std::chrono::seconds(60);
 
-TEST(LongPack, EverythingPacksFromScratchInUnderAMinuteToUnderTwentyMegabytes) {
+TEST(LongPack, EverythingPacksFromScratchInUnderAMinuteToUnderTwentyThreeMegabytes) {
     const TemporaryFolder output, cache;
     const auto start = std::chrono::steady_clock::now();
     test::ChildProcess packer(

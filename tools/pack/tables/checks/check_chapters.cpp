@@ -29,6 +29,21 @@ void CheckChapter(const TableSet& tables, const Line<ChapterConfigItem>& row) {
                "nextChapterID is the id after, and in the last chapter not above its own");
 }
 
+// Each landmark is a place of its own, so no two share a picture, a model or a name.
+void CheckBuildings(const TableSet& tables) {
+    std::set<std::string> pictures;
+    std::set<int> models;
+    std::set<int> titles;
+    for (const auto& row : tables.buildings) {
+        RequireText(tables, row.title, 0, row);
+        RequireText(tables, row.desc, 0, row);
+        tables.models.Require(row.buildingModelID, row);
+        row.Expect(pictures.insert(row.chapterIcon).second, "another building has this chapterIcon");
+        row.Expect(models.insert(row.buildingModelID).second, "another building has this buildingModelID");
+        row.Expect(titles.insert(row.title).second, "another building has this title");
+    }
+}
+
 void CheckChapterCards(const TableSet& tables) {
     const auto& cards = tables.chapterCards;
     cards.ExpectKeysCountFrom(0);
@@ -37,6 +52,11 @@ void CheckChapterCards(const TableSet& tables) {
     for (const auto& row : cards) {
         row.Expect(row.chapterId == row.id + DefineConstant::CHAPTER_START_ID, "chapterId is id + 1001");
         row.Expect(!row.chapterIcon.empty(), "a card needs a picture");
+        if (tables.chapters.Has(row.chapterId)) {
+            const auto& building = tables.buildings.Require(tables.chapters.Require(row.chapterId).endBuildingID, row);
+            row.Expect(row.chapterIcon == building.chapterIcon,
+                       "a card shows the chapterIcon of its chapter's building");
+        }
         RequireText(tables, row.title, 0, row);
         RequireText(tables, row.desc, 0, row);
         RequireText(tables, row.recommend, row.id >= FIRST_CARD_WITH_LEVELS ? 2 : 0, row);
@@ -119,11 +139,7 @@ void CheckChapters(const TableSet& tables) {
     tables.chapters.ExpectKeysCountFrom(DefineConstant::CHAPTER_START_ID);
     tables.chapters.Require(KnownRow::LAST_CHAPTER);
     for (const auto& row : tables.chapters) CheckChapter(tables, row);
-    for (const auto& row : tables.buildings) {
-        RequireText(tables, row.title, 0, row);
-        RequireText(tables, row.desc, 0, row);
-        tables.models.Require(row.buildingModelID, row);
-    }
+    CheckBuildings(tables);
     CheckChapterCards(tables);
     CheckRewards(tables);
     CheckFighters(tables);
