@@ -1,5 +1,6 @@
 #include "arena/arena_types.h"
 
+#include "arena/windows/overlay/hides_marks.h"
 #include "arena/windows/overlay/ui_game_buffs.h"
 #include "arena/windows/overlay/ui_game_info.h"
 #include "arena/windows/overlay/ui_joystick.h"
@@ -12,6 +13,7 @@
 namespace game {
 
 void RegisterArenaTypes(engine::TypeRegistry& types) {
+    types.AddComponent<HidesMarks>("HidesMarks");
     types.AddComponent<UIGameBuffs>("UIGameBuffs");
     types.AddComponent<UIGameInfo>("UIGameInfo");
     types.AddComponent<UIGameOver>("UIGameOver");

@@ -4,11 +4,15 @@
 #include "config/economy/merge_system_config.h"
 #include "config/economy/role_merge_config.h"
 #include "drive/paths.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text_3d.h"
 #include "forge_merge/board_fixture.h"
 
 namespace test {
 namespace {
 
+using namespace engine;
 using namespace game;
 using framework::UIParam;
 using testing::Contains;
@@ -156,6 +160,34 @@ TEST_F(BoardTest, EarnsIntoAPotWhileClosedAndPaysItOnOpening) {
     OpenBoard();
     EXPECT_GE(Data().Gold(), gold + pot);
     EXPECT_TRUE(Data().StoredGold().IsZero());
+}
+
+// The level lies in the middle of the turning stage, and the player reads it the right way up however far it has
+// turned.
+TEST_F(BoardTest, TheStagesLevelReadsUprightFromTheCameraAsTheStageTurns) {
+    Open(3, {2});
+    const Node& level = drive::Require("SystemRoot/**/level");
+    const Node& circle = drive::Require("SystemRoot/**/circle");
+    EXPECT_EQ(level.Get<Text3D>()->GetText(), "3");
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](const Vec3& along) {
+        return WorldToScreen(&camera, level.Position() + along) - WorldToScreen(&camera, level.Position());
+    };
+    const Vec3 start = circle.Forward();
+    float farthest = 0;
+    // A sixth of a turn at a time, round to where it began.
+    for (int sixth = 0; sixth < 6; ++sixth) {
+        const float turned = Angle(start, circle.Forward());
+        farthest = std::max(farthest, turned);
+        const Vec2 right = onScreen(level.Right());
+        const Vec2 up = onScreen(level.Up());
+        EXPECT_GT(glm::dot(level.Forward(), camera.GetNode().Forward()), 0) << turned;
+        EXPECT_GT(right.x, 0) << turned;
+        EXPECT_LT(std::abs(right.y), right.x * 0.2f) << turned;
+        EXPECT_GT(up.y, 0) << turned;
+        driver.Wait(10);
+    }
+    EXPECT_GT(farthest, 170);
 }
 
 }  // namespace

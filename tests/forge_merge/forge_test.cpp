@@ -123,7 +123,7 @@ TEST_F(ForgeTest, AFinishedBladeGoesUnannouncedWhenThePlayerLeavesOrIsReadingAno
 
 TEST_F(ForgeTest, TheBladeDropsLiesStillAndThenStandsUpAndSpins) {
     // The stage's floor names the level, but not while a blade is being made.
-    const auto levelSign = [] { return drive::Require("SystemRoot/stage/circle/level").Get<Text3D>()->GetText(); };
+    const auto levelSign = [] { return drive::Require("SystemRoot/stage/level").Get<Text3D>()->GetText(); };
     Prepare(1);
     Open();
     EXPECT_EQ(levelSign(), "1");

@@ -152,7 +152,7 @@ void MapObjectManager::OnSystemSceneLoaded(const SceneConfigItem& sceneConfig, N
     _forgeCircle = Util::FindChild(instance, "circle");
     _innerCircle = Util::FindChild(_forgeCircle, "circle2");
     _outCircle = Util::FindChild(_forgeCircle, "circle1");
-    _levelMesh = Util::FindChild<Text3D>(_forgeCircle, "level");
+    _levelMesh = Util::FindChild<Text3D>(instance, "level");
     if (_systemRoots.dynamic) _systemRoots.dynamic->SetParent(_forgeCircle);
     SetStateScale(_outStageScale, _innerStageScale);
     SetLevel(_level);

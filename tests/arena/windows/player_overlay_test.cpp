@@ -1,5 +1,9 @@
 #include "arena/windows/match_window_test.h"
 #include "arena/windows/overlay/ui_player_info.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
 namespace test {
@@ -23,6 +27,11 @@ TEST(PlayerPointerTest, EveryDirectionLiesOnTheEdge) {
 
 class PlayerOverlayTest : public MatchWindowTest {
 protected:
+    static bool Overlap(const Node& a, const Node& b) {
+        const Rect common = Intersection(ScreenRect(*a.Get<RectTransform>()), ScreenRect(*b.Get<RectTransform>()));
+        return common.width > 0 && common.height > 0;
+    }
+
     static void BoastUntilItWorks() {
         for (int i = 0; i < 100; ++i)
             Windows::Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", Self().EntityId()));
@@ -108,6 +117,61 @@ TEST_F(PlayerOverlayTest, AnAttackerWithSomeoneInReachTauntsNowAndThen) {
     Self().SetForward(FORWARD);
     driver.Run("press 0.5 0.3\nuntil talk_panel 200\ngone talk_panel 4.1");
     EXPECT_FALSE(driver.WaitFor([] { return IsVisible("talk_panel"); }, 4.9f));
+}
+
+// A rival's label or taunt that would fall under a panel of the match's display is hidden while it would, so that the
+// panel reads and no name is left half covered; the player's own label shows wherever it is.
+TEST_F(PlayerOverlayTest, NoRivalsMarkLiesUnderAPanelButThePlayersOwnShowsEverywhere) {
+    const std::vector<std::string_view> panelPaths = {
+        "ui_game_info/right_top_panel/panel_rank_1", "ui_game_info/right_top_panel/panel_rank_2",
+        "ui_game_info/right_top_panel/panel_rank_3", "ui_game_info/left_time_panel"};
+    // Where a mark that far up the arena from the character would be drawn over the panel's middle.
+    const auto standUnder = [](PlayerEntity& robot, std::string_view panel, float distance) {
+        const Camera::Ray ray = Camera::Main()->ScreenPointToRay(drive::CenterOf(drive::Require(panel)));
+        const Vec3 ground = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+        robot.SetPosition(ground - FORWARD * (robot.LocalScale().x * distance));
+    };
+    for (const auto& [language, width, height] : {std::tuple("zh", 540, 960), std::tuple("en", 720, 960)}) {
+        driver.options.language = language;
+        driver.options.width = width;
+        driver.options.height = height;
+        Enter();
+        Global::UIManager()->CloseAll();
+        BeginMatch();
+        const std::vector<PlayerEntity*> robots = Robots();
+        Self().SetPosition({});
+        for (PlayerEntity* robot : robots) robot->SetPosition({30, 0, -38});
+        driver.Wait(1.5f);
+
+        standUnder(*robots[0], panelPaths[0], 25);
+        standUnder(*robots[1], panelPaths[3], 25);
+        standUnder(*robots[2], panelPaths[1], 38);
+        robots[3]->SetPosition({-6, 0, 8});
+        for (int i = 0; i < 100; ++i)
+            Windows::Refresh(DefineUIName::UI_PLAYER_INFO, UIParam::Require("kill", robots[2]->EntityId()));
+        driver.Run("press 0.5 0.3\nwait 0.5");
+
+        std::vector<Node*> panels;
+        for (const std::string_view path : panelPaths) panels.push_back(&drive::Require(path));
+        std::vector<Node*> marks = Visible("txt_defence");
+        std::ranges::copy(Visible("talk_panel"), std::back_inserter(marks));
+        for (const Node* mark : marks) {
+            for (const Node* panel : panels) EXPECT_FALSE(Overlap(*mark, *panel)) << language << " " << panel->Name();
+        }
+        const auto own = std::ranges::find_if(
+            marks, [](const Node* mark) { return drive::TextOf(*mark) == Self().property.viewName; });
+        ASSERT_NE(own, marks.end()) << language;
+        // The rival in the open.
+        EXPECT_THAT(Visible("txt_defence"), SizeIs(2)) << language;
+
+        // Laid over the player's own label, the clock leaves it be.
+        Node& clock = *panels[3];
+        clock.SetPosition((*own)->Position());
+        driver.Wait(0.1f);
+        EXPECT_TRUE(drive::IsVisible(**own)) << language;
+        EXPECT_TRUE(Overlap(**own, clock)) << language;
+        driver.Run("release");
+    }
 }
 
 }  // namespace

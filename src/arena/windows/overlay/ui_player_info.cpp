@@ -3,6 +3,7 @@
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
+#include "arena/windows/overlay/hides_marks.h"
 #include "arena/windows/overlay/player_color.h"
 #include "config/cast/player_config.h"
 #include "config/chatter/subtitle_config.h"
@@ -11,6 +12,7 @@
 #include "core/global.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -53,6 +55,10 @@ bool IsInSight(const PlayerEntity& player) {
     return Global::UIManager()->IsObjectInViewport(player.Position());
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace
 
 UIPlayerInfo::PickKnifeInfo::PickKnifeInfo(Node* node) : root(node), text(Util::GetComponent<Text>(node)) {}
@@ -93,6 +99,8 @@ void UIPlayerInfo::RefreshImpl() {
 }
 
 void UIPlayerInfo::LateUpdate() {
+    // Every window that has such panels lies over this one.
+    _covers = GetNode().Parent() ? HidesMarks::ShownUnder(*GetNode().Parent()) : std::vector<Rect>();
     _pointers.Update([this](PlayerPosInfo& pointer) { return UpdatePointer(pointer); });
     _picks.Update(UpdatePick);
     if (!_showRookieNotice) _bubbles.Update([this](PlayerDescInfo& bubble) { return UpdateBubble(bubble); });
@@ -218,8 +226,8 @@ bool UIPlayerInfo::UpdateBubble(PlayerDescInfo& bubble) const {
     }
 
     const bool isVisible = bubble.showing && IsInSight(*player);
-    Util::SetActive(bubble.root, isVisible);
     if (isVisible) PlaceAbove(bubble, *player, BUBBLE_DISTANCE);
+    Util::SetActive(bubble.root, isVisible && !IsCovered(bubble, *player));
     return true;
 }
 
@@ -227,9 +235,10 @@ bool UIPlayerInfo::UpdateLabel(PlayerDescInfo& label) const {
     const PlayerEntity* player = AlivePlayer(label.playerId);
     if (!player) return false;
 
-    const bool isVisible = player->IsEnterDefence() || player->IsAttack();
-    Util::SetActive(label.root, isVisible);
-    if (!isVisible) return true;
+    if (!player->IsEnterDefence() && !player->IsAttack()) {
+        Util::SetActive(label.root, false);
+        return true;
+    }
     if (player->IsEnterDefence()) {
         Util::SetTextWithColor(label.txtDesc, _strDefence, DEFENCE_COLOR);
         // In the countdown the robots' views are still on their way.
@@ -240,12 +249,20 @@ bool UIPlayerInfo::UpdateLabel(PlayerDescInfo& label) const {
         Util::SetTextWithColor(label.txtDesc, player->property.viewName, WHITE);
     }
     PlaceAbove(label, *player, LABEL_DISTANCE);
+    Util::SetActive(label.root, !IsCovered(label, *player));
     return true;
 }
 
 void UIPlayerInfo::PlaceAbove(const PlayerDescInfo& mark, const PlayerEntity& player, float distance) const {
     if (!mark.root) return;
     mark.root->SetLocalPosition(ToWindow(player.Position() + FORWARD * (player.LocalScale().x * distance)));
+}
+
+bool UIPlayerInfo::IsCovered(const PlayerDescInfo& mark, const PlayerEntity& player) const {
+    const auto* rect = mark.root ? mark.root->Get<RectTransform>() : nullptr;
+    if (!rect || player.IsSelf()) return false;
+    const Rect box = ScreenRect(*rect);
+    return std::ranges::any_of(_covers, [&](const Rect& cover) { return Overlap(box, cover); });
 }
 
 Vec3 UIPlayerInfo::ToWindow(const Vec3& worldPos) const {

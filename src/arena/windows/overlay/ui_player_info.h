@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "arena/windows/overlay/mark_list.h"
 #include "framework/windows/ui_base_window.h"
@@ -86,12 +87,16 @@ private:
 
     static void AimPointer(PlayerPosInfo& pointer, const PlayerEntity& player);
     void PlaceAbove(const PlayerDescInfo& mark, const PlayerEntity& player, float distance) const;
+    // Under a panel of a window above this one. The player's own marks never are.
+    bool IsCovered(const PlayerDescInfo& mark, const PlayerEntity& player) const;
     engine::Vec3 ToWindow(const engine::Vec3& worldPos) const;
 
     MarkList<PlayerPosInfo> _pointers;
     MarkList<PickKnifeInfo> _picks;
     MarkList<PlayerDescInfo> _labels;
     MarkList<PlayerDescInfo> _bubbles;
+    // Where the panels that hide marks are in this tick, in screen pixels.
+    std::vector<engine::Rect> _covers;
     engine::Color _selfColor;
     std::string _strDefence;
     // Nobody taunts a newcomer.

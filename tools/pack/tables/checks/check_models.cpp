@@ -184,8 +184,7 @@ void CheckSceneModels(const Packer& packer, const TableSet& tables) {
         for (const auto& row : *scenes) {
             const Specimen scene = RequireModel(packer, tables, row.modelId);
             if (IsArena(row.id)) scene.ExpectGroundOf({row.gameMapWidth, row.gameMapHeight});
-            if (row.id == KnownRow::STAGE_SCENE)
-                scene.ExpectChildren({"circle/circle1", "circle/circle2", "circle/level"});
+            if (row.id == KnownRow::STAGE_SCENE) scene.ExpectChildren({"circle/circle1", "circle/circle2", "level"});
         }
     }
 }
