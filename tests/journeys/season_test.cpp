@@ -201,6 +201,18 @@ TEST_F(LongSeason, TheBotWinsMostRookieMatchesAndStandingStillWinsNone) {
     EXPECT_GT(longest, 40);
 }
 
+// A new player who drags about without aiming sees each early cut lengthen the blade by a good half unit, and one who
+// only stands there still never wins.
+TEST_F(LongSeason, EachEarlyCutOfTheFirstMatchIsAVisibleGain) {
+    constexpr int SEEDS = 4;
+    constexpr float VISIBLE_GAIN = 0.5f;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        const FirstMatch aimless = PlayFirstMatch(seed, Newcomer::Aimless);
+        EXPECT_GT(aimless.meanEarlyCut, VISIBLE_GAIN) << "seed " << seed;
+        EXPECT_FALSE(PlayFirstMatch(seed, Newcomer::Still).won) << "seed " << seed;
+    }
+}
+
 // One who has played for days, in the last arena. The first matches move the robots up the ladder to where wins and
 // losses keep them.
 TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
