@@ -276,8 +276,8 @@ TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
 
 // A new player's first match over many seeds, played by one who drags about without aiming, by one who stands still and
 // by the bot. Asked for with ANVIL_SEASON_ROOKIE set to the number of seeds (or to a list of them) and
-// --gtest_filter='*Season*FirstMatch*'.
-TEST_F(SeasonTest, PlaysTheFirstMatchOverManySeedsWhenAskedFor) {
+// --gtest_filter='SeasonTest.*FirstMatch*'.
+TEST_F(SeasonTest, PlaysTheFirstMatchOfManyNewPlayersWhenAskedFor) {
     const char* asked = std::getenv("ANVIL_SEASON_ROOKIE");
     if (!asked) GTEST_SKIP() << "set ANVIL_SEASON_ROOKIE to the number of seeds";
     const std::vector<int> seeds = SeedsAskedFor(asked);
