@@ -9,8 +9,7 @@ namespace drive {
 
 // Plays the player's character as someone on their first day does, without looking where the blade goes: it picks some
 // spot on the screen and drags towards it for one to three seconds, from wherever the thumb went down, then lets go for
-// half a second, and again. The
-// driver's seed decides every drag, so that a seed plays alike each time.
+// half a second, and again. The driver's seed decides every drag, so that a seed plays alike each time.
 class AimlessPlayer {
 public:
     explicit AimlessPlayer(Driver& driver);
