@@ -16,6 +16,7 @@
 #include "config/constants/define_constant.h"
 #include "config/known_row.h"
 #include "data/info/game_data_info.h"
+#include "drive/bots/aimless_player.h"
 #include "drive/bots/arena_bot.h"
 #include "drive/bots/chapter_bot.h"
 #include "drive/paths.h"
@@ -67,7 +68,92 @@ protected:
         return {drive::FindVisible("ui_game_over/root/panel_win") != nullptr, longest};
     }
 
+    enum class Newcomer { Aimless, Still, Bot };
+
+    // What a new player made of the first match.
+    struct FirstMatch {
+        bool won = false;
+        // 1 for the first.
+        int rank = 0;
+        float bladeAt30 = 0;
+        float longestRivalAt30 = 0;
+        float bladeAtEnd = 0;
+        float endSeconds = 0;
+        bool died = false;
+        // What a cut added to the blade in the first 30 s, on average: a swing that cut several props counts once.
+        float meanEarlyCut = 0;
+    };
+
+    // The first match of a new profile with that seed, from the home window's start button to the end.
+    FirstMatch PlayFirstMatch(uint64_t seed, Newcomer who) {
+        EnterAfresh(seed);
+        driver.Run("tap ui_game_start/bottom_panel_2/btn_start\nuntil ui_game_info 10");
+        const MatchEntity& match = *Global::MatchManager()->Match();
+        FirstMatch result;
+        bool isOver = false;
+        bool isSampled = false;
+        float length = STARTING_BLADE;
+        int kills = 0;
+        int cuts = 0;
+        driver.afterTick = [&] {
+            const PlayerEntity& self = *PlayerEntity::Self();
+            if (!isSampled && match.IsStart()) {
+                const float now = self.NormalWeaponLength();
+                if (now > length && self.analysis.killPlayerCount == kills) {
+                    result.meanEarlyCut += now - length;
+                    ++cuts;
+                }
+                length = now;
+                kills = self.analysis.killPlayerCount;
+            }
+            if (!isSampled && (match.Time() >= EARLY_SECONDS || match.IsGameOver())) {
+                isSampled = true;
+                result.bladeAt30 = self.NormalWeaponLength();
+                for (const auto& rival : match.allMatchMainPlayers) {
+                    if (!rival->IsSelf())
+                        result.longestRivalAt30 = std::max(result.longestRivalAt30, rival->NormalWeaponLength());
+                }
+            }
+            // As the result window takes it, in the tick in which the match ends.
+            if (!isOver && match.IsGameOver()) {
+                isOver = true;
+                result.rank = self.runtime.rank + 1;
+                result.won = self.runtime.rank == 0 && !self.IsDead();
+                result.bladeAtEnd = self.NormalWeaponLength();
+                result.endSeconds = match.Time();
+                result.died = self.IsDead();
+            }
+        };
+        if (who == Newcomer::Aimless) {
+            drive::AimlessPlayer player(driver);
+            EXPECT_TRUE(player.Play());
+            EXPECT_EQ(player.Rank(), result.rank);
+            EXPECT_EQ(player.Won(), result.won);
+        } else if (who == Newcomer::Bot) {
+            EXPECT_TRUE(drive::ArenaBot(driver).Play());
+        } else {
+            EXPECT_TRUE(driver.WaitFor([&] { return isOver; }));
+        }
+        driver.afterTick = {};
+        result.meanEarlyCut /= std::max(cuts, 1);
+        return result;
+    }
+
+    static std::vector<int> SeedsAskedFor(std::string_view asked) {
+        std::vector<int> seeds;
+        if (asked.find(',') == std::string_view::npos) {
+            for (int seed = 1; seed <= std::max(1, std::atoi(std::string(asked).c_str())); ++seed)
+                seeds.push_back(seed);
+        } else {
+            for (const auto part : std::views::split(asked, ',')) {
+                seeds.push_back(std::atoi(std::string(part.begin(), part.end()).c_str()));
+            }
+        }
+        return seeds;
+    }
+
     static constexpr float STARTING_BLADE = 14;
+    static constexpr float EARLY_SECONDS = 30;
     static constexpr int LATE_MATCHES = 60;
     static constexpr int LATE_KINDS = 40;
     static constexpr int LATE_BLADES = 30;
@@ -115,6 +201,18 @@ TEST_F(LongSeason, TheBotWinsMostRookieMatchesAndStandingStillWinsNone) {
     EXPECT_GT(longest, 40);
 }
 
+// A new player who drags about without aiming sees the early cuts lengthen the blade by half a unit or so each, and one
+// who only stands there never wins.
+TEST_F(LongSeason, EachEarlyCutOfTheFirstMatchIsAVisibleGain) {
+    constexpr int SEEDS = 4;
+    constexpr float VISIBLE_GAIN = 0.45f;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        const FirstMatch aimless = PlayFirstMatch(seed, Newcomer::Aimless);
+        EXPECT_GT(aimless.meanEarlyCut, VISIBLE_GAIN) << "seed " << seed;
+        EXPECT_FALSE(PlayFirstMatch(seed, Newcomer::Still).won) << "seed " << seed;
+    }
+}
+
 // One who has played for days, in the last arena. The first matches move the robots up the ladder to where wins and
 // losses keep them.
 TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
@@ -142,14 +240,7 @@ TEST_F(LongSeason, TheBotWinsAThirdToAHalfOfTheLateMatches) {
 TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
     const char* asked = std::getenv("ANVIL_SEASON_LATE");
     if (!asked) GTEST_SKIP() << "set ANVIL_SEASON_LATE to the number of seeds";
-    std::vector<int> seeds;
-    if (std::string_view(asked).find(',') == std::string_view::npos) {
-        for (int seed = 1; seed <= std::max(1, std::atoi(asked)); ++seed) seeds.push_back(seed);
-    } else {
-        for (const auto part : std::views::split(std::string_view(asked), ',')) {
-            seeds.push_back(std::atoi(std::string(part.begin(), part.end()).c_str()));
-        }
-    }
+    const std::vector<int> seeds = SeedsAskedFor(asked);
     constexpr int WARM_UP = 8;
     constexpr int MATCHES = 24;
     int wins = 0;
@@ -181,6 +272,46 @@ TEST_F(SeasonTest, PlaysTheLateArenaOverManySeedsWhenAskedFor) {
     fmt::print("late matches won over {} seeds: {} of {} ({:.0f} %); stars for a win {:.1f}, for a loss {:.1f}\n",
                seeds.size(), wins, played, 100.0 * wins / played, static_cast<double>(winStars) / std::max(wins, 1),
                static_cast<double>(lossStars) / std::max(played - wins, 1));
+}
+
+// A new player's first match over many seeds, played by one who drags about without aiming, by one who stands still and
+// by the bot. Asked for with ANVIL_SEASON_ROOKIE set to the number of seeds (or to a list of them) and
+// --gtest_filter='SeasonTest.*FirstMatch*'.
+TEST_F(SeasonTest, PlaysTheFirstMatchOfManyNewPlayersWhenAskedFor) {
+    const char* asked = std::getenv("ANVIL_SEASON_ROOKIE");
+    if (!asked) GTEST_SKIP() << "set ANVIL_SEASON_ROOKIE to the number of seeds";
+    const std::vector<int> seeds = SeedsAskedFor(asked);
+    constexpr std::pair<Newcomer, std::string_view> PLAYERS[] = {
+        {Newcomer::Aimless, "aimless"}, {Newcomer::Still, "standing still"}, {Newcomer::Bot, "the bot"}};
+    for (const auto& [who, name] : PLAYERS) {
+        int wins = 0;
+        int topThree = 0;
+        float at30 = 0;
+        float rivalsAt30 = 0;
+        float atEnd = 0;
+        float cut = 0;
+        std::string ranks;
+        for (const int seed : seeds) {
+            const FirstMatch match = PlayFirstMatch(seed, who);
+            fmt::print(
+                "{} seed {}: {}, rank {}{} after {:.0f} s; blade {:.1f} at 30 s (longest rival {:.1f}), {:.1f} "
+                "at the end; {:.2f} a cut\n",
+                name, seed, match.won ? "won" : "lost", match.rank, match.died ? ", dead" : "", match.endSeconds,
+                match.bladeAt30, match.longestRivalAt30, match.bladeAtEnd, match.meanEarlyCut);
+            wins += match.won;
+            topThree += match.rank <= 3;
+            at30 += match.bladeAt30;
+            rivalsAt30 += match.longestRivalAt30;
+            atEnd += match.bladeAtEnd;
+            cut += match.meanEarlyCut;
+            ranks += fmt::format(" {}", match.rank);
+        }
+        const auto count = static_cast<float>(seeds.size());
+        fmt::print(
+            "{}: won {} of {}, in the top three {}; ranks:{}; blade {:.1f} at 30 s (longest rival {:.1f}), "
+            "{:.1f} at the end; {:.2f} a cut\n",
+            name, wins, seeds.size(), topThree, ranks, at30 / count, rivalsAt30 / count, atEnd / count, cut / count);
+    }
 }
 
 // The last chapter leads to itself, so its win does not move the player on to another; it is won once and then left.
