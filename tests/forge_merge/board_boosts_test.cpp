@@ -8,7 +8,9 @@
 #include "config/global_row.h"
 #include "core/entity/egg_entity.h"
 #include "drive/paths.h"
+#include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "forge_merge/board_fixture.h"
 #include "framework/logger.h"
 
@@ -28,8 +30,38 @@ bool CanSpeedUp() {
 
 using BoardBoostsTest = BoardTest;
 
-// A wait that the steps meet exactly ends once, and then the clock stands: a board whose draw gave no egg gets no
-// more in that opening.
+// Where a part of the interface lies on the canvas: its lower left and upper right corners.
+std::pair<engine::Vec2, engine::Vec2> Extent(const engine::Node& node) {
+    const auto corners = node.Get<engine::RectTransform>()->WorldCorners();
+    return {engine::Vec2(corners[0]), engine::Vec2(corners[2])};
+}
+
+bool Overlap(const engine::Node& one, const engine::Node& other) {
+    // Touching is not covering.
+    constexpr float SLACK = 1e-4f;
+    const auto [low, high] = Extent(one);
+    const auto [otherLow, otherHigh] = Extent(other);
+    return glm::all(glm::lessThan(low + SLACK, otherHigh)) && glm::all(glm::lessThan(otherLow + SLACK, high));
+}
+
+// The first counter or button that a bubble, or the tail under it, lies on, or nothing.
+std::string CoveredByBubble() {
+    constexpr const char* KEPT_CLEAR[] = {"top_panel/panel_gold", "top_panel/panel_speedUp", "move_parent/btn_back",
+                                          "move_parent/panel/img_bg", "btn_egg"};
+    for (const engine::Node* bubble : drive::FindAll("ui_unlock_skin/Image_dialog")) {
+        if (!bubble->IsActiveInHierarchy()) continue;
+        std::vector<const engine::Node*> parts = {bubble};
+        for (const engine::Node* child : bubble->Children()) parts.push_back(child);
+        for (const engine::Node* part : parts) {
+            for (const char* path : KEPT_CLEAR) {
+                const engine::Node* clear = drive::FindVisible(fmt::format("ui_unlock_skin/{}", path));
+                if (clear && Overlap(*part, *clear)) return path;
+            }
+        }
+    }
+    return "";
+}
+
 TEST(StageEggTest, TheClockEndsAWaitOnceAndThenStands) {
     StageEgg egg;
     egg.Restart(0.24f);
@@ -166,6 +198,18 @@ TEST_F(BoardGuideTest, BubblesExplainTheFirstMergesAndThenTheTutorialPointsAtThe
     EXPECT_EQ(bubbles(), 0);
     EXPECT_THAT(Levels(), testing::ElementsAre(3));
     EXPECT_EQ(Data().Gold(), gold + BigNumber(16 + 5 * 20));
+}
+
+TEST_F(BoardGuideTest, BubblesKeepOffTheCountersAndButtonsOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {720, 960}}) {
+        driver.options.width = width;
+        driver.options.height = height;
+        Enter();
+        OpenBoard();
+        std::string covered;
+        const auto coversSomething = [&] { return !(covered = CoveredByBubble()).empty(); };
+        EXPECT_FALSE(driver.WaitFor(coversSomething, 40)) << width << "x" << height << ": " << covered;
+    }
 }
 
 TEST_F(BoardGuideTest, TeachesTheSpeedUpOnACrowdedBoardAndThenTheEggOnARoomyOne) {

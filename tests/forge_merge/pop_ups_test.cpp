@@ -12,6 +12,8 @@
 #include "data/buff_type.h"
 #include "data/info/game_data_info.h"
 #include "drive/paths.h"
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 #include "forge_merge/pop_ups/ui_achievement.h"
 #include "forge_merge/pop_ups/ui_off_line_note.h"
 #include "forge_merge/pop_ups/ui_unlock_popup.h"
@@ -120,6 +122,55 @@ TEST_F(UnlockPopUp, DescribesABoxByTheStarsThatEarnedIt) {
     driver.Run("tap img_bg/btn_later\nwait 1");
     EXPECT_THAT(driver.Text("ui_unlock_popup/txt_desc"), HasSubstr(fmt::format(" {} stars", rows[1]->unlockCount)));
     EXPECT_FALSE(Shows("txt_desc/img_itemIcon"));
+}
+
+// From the showcase down to the panel's edge, the smallest and the largest height between two parts, in the panel's
+// units. Below 0 the two overlap.
+std::pair<float, float> Bands() {
+    const engine::Node& panel = drive::Require("ui_unlock_popup/img_bg");
+    const auto heights = [&](const engine::Node& node) {
+        const auto corners = node.Get<engine::RectTransform>()->WorldCorners();
+        return std::pair{panel.InverseTransformPoint(corners[0]).y, panel.InverseTransformPoint(corners[1]).y};
+    };
+    std::vector<std::pair<float, float>> filled;
+    for (const char* part : {"img_bg/img_showcase", "img_bg/btn_swap", "txt_desc/img_itemIcon", "img_bg/btn_use"}) {
+        if (const engine::Node* node = drive::FindVisible(fmt::format("ui_unlock_popup/{}", part))) {
+            filled.push_back(heights(*node));
+        }
+    }
+    std::ranges::sort(filled, std::greater(), &std::pair<float, float>::second);
+    float bottom = panel.Get<engine::RectTransform>()->LocalRect().y;
+    std::vector<float> bands = {filled.back().first - bottom};
+    for (size_t i = 1; i < filled.size(); ++i) bands.push_back(filled[i - 1].first - filled[i].second);
+    return {std::ranges::min(bands), std::ranges::max(bands)};
+}
+
+TEST_F(UnlockPopUp, FitsItsPanelToWhatItOffersWithoutAnEmptyBand) {
+    // What a panel keeps between its parts, and at its edge.
+    constexpr float GAP = 50;
+    constexpr int GIFT_SKIN = 61;
+    Data().AddActivitySkin(GIFT_SKIN);
+    while (!Data().CanSwapSkin()) Data().GM_UnlockSkin();
+    while (!Data().CanSwapWeapon()) Data().GM_UnlockWeapon();
+    const auto& boxes = Tables().BuffUnlockConfig().DataLst();
+    Announce({{Data().OwnedSkins().back().id, PopUpInfo::SKIN, ""},
+              {GIFT_SKIN, PopUpInfo::SKIN, ""},
+              {Data().OwnedWeapons().back(), PopUpInfo::WEAPON, ""},
+              {GiftBlade(), PopUpInfo::WEAPON, ""},
+              {boxes[0]->itemId, PopUpInfo::BUFF_BOX, ""},
+              {boxes[1]->itemId, PopUpInfo::BUFF_BOX, ""}});
+    // With a swap and without, and a box with its icon and without one.
+    const bool swaps[] = {true, false, true, false, false, false};
+    for (int shown = 0; shown < 6; ++shown) {
+        if (shown == 5) test::EditRows(Tables().ItemConfig(), [](ItemConfigItem& row) { row.buffs.clear(); });
+        if (shown > 0) driver.Run("tap img_bg/btn_later\nwait 1");
+        driver.Run("until img_bg/btn_use\nwait 0.5");
+        EXPECT_EQ(Shows("img_bg/btn_swap"), swaps[shown]) << shown;
+        EXPECT_EQ(Shows("txt_desc/img_itemIcon"), shown == 4) << shown;
+        const auto [smallest, largest] = Bands();
+        EXPECT_GE(smallest, 0) << shown;
+        EXPECT_LE(largest, GAP) << shown;
+    }
 }
 
 TEST_F(PopUpTest, EachClosesWithoutItsParameters) {

@@ -145,6 +145,7 @@ private:
     void InitGuideDialogs();
     void RefreshGuideDialog();
     void AssignGuideDialogs();
+    engine::Vec2 ClearOfPanels(const engine::Node& dialog, engine::Vec2 position) const;
 
     BoardSlots _board;
     // The board's level.

@@ -5,7 +5,9 @@
 #include "config/economy/merge_system_config.h"
 #include "core/global.h"
 #include "data/manager/game_data_manager.h"
+#include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "forge_merge/board/ui_unlock_skin.h"
 
@@ -24,6 +26,41 @@ constexpr float GUIDE_DELAY = 3;
 // The speed-up is taught on a board with less room than this, and the egg on one with more.
 constexpr float CROWDED_SHARE = 0.25f;
 constexpr float DIALOG_LIFT = 150;
+
+// What a bubble keeps clear of, and from which side: the counters of the top bar push it down, the shelf with its
+// buttons pushes it up, and the egg's button whichever way is nearer.
+enum class Side { Above, Below, Nearer };
+
+struct ClearPart {
+    const char* path;
+    Side side;
+};
+
+constexpr ClearPart CLEAR_PARTS[] = {
+    {"top_panel/panel_gold", Side::Above},         {"top_panel/panel_speedUp", Side::Above},
+    {"move_parent/btn_back", Side::Below},         {"move_parent/panel", Side::Below},
+    {"move_parent/panel/img_shadow", Side::Below}, {"btn_egg", Side::Nearer},
+};
+
+// In the local space of another node.
+Rect RectIn(const Node& space, const Node& part) {
+    const auto corners = part.Get<RectTransform>()->WorldCorners();
+    const Vec2 low(space.InverseTransformPoint(corners[0]));
+    const Vec2 high(space.InverseTransformPoint(corners[2]));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Of the node with its tail, in its own space.
+Rect OutlineOf(const Node& node) {
+    Rect outline = node.Get<RectTransform>()->LocalRect();
+    for (const Node* child : node.Children()) {
+        if (!child->IsActiveSelf() || !child->Get<RectTransform>()) continue;
+        const Rect rect = RectIn(node, *child);
+        const Vec2 low = glm::min(outline.Min(), rect.Min()), high = glm::max(outline.Max(), rect.Max());
+        outline = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return outline;
+}
 
 }  // namespace
 
@@ -83,8 +120,39 @@ void UIUnlockSkin::RefreshGuideDialog() {
         const PlayerEntity* speaker = isSpeaking ? Global::MatchManager()->GetSystemEntity(dialog.entityId) : nullptr;
         Util::SetActive(dialog.node, speaker != nullptr);
         if (!speaker || !dialog.node) continue;
-        dialog.node->SetLocalPosition({WindowPositionOf(speaker->RenderPosition()) + Vec2(0, DIALOG_LIFT), 0});
+        const Vec2 over = WindowPositionOf(speaker->RenderPosition()) + Vec2(0, DIALOG_LIFT);
+        dialog.node->SetLocalPosition({ClearOfPanels(*dialog.node, over), 0});
     }
+}
+
+// The bubble stays on the screen and off the counters and buttons, even if it then no longer hangs right over its
+// character. Between the top bar and the shelf there is always room for it.
+Vec2 UIUnlockSkin::ClearOfPanels(const Node& dialog, Vec2 position) const {
+    const auto* own = dialog.Get<RectTransform>();
+    const auto* screen = GetNode().Get<RectTransform>();
+    if (!own || !screen) return position;
+    const Rect bubble = OutlineOf(dialog);
+    const Rect room = screen->LocalRect();
+    position.x = Clamp(position.x, room.x - bubble.x, room.Max().x - bubble.Max().x);
+    float ceiling = room.Max().y;
+    float floor = room.y;
+    for (const ClearPart& clear : CLEAR_PARTS) {
+        const Node* part = Child(clear.path);
+        if (!part || !part->IsActiveInHierarchy() || !part->Get<RectTransform>()) continue;
+        const Rect rect = RectIn(GetNode(), *part);
+        const bool isBeside = rect.x >= position.x + bubble.Max().x || rect.Max().x <= position.x + bubble.x;
+        if (isBeside) continue;
+        const bool isAbove =
+            clear.side == Side::Nearer ? rect.Center().y > position.y + bubble.Center().y : clear.side == Side::Above;
+        if (isAbove) {
+            ceiling = std::min(ceiling, rect.y);
+        } else {
+            floor = std::max(floor, rect.Max().y);
+        }
+    }
+    // The top bar wins over the rest.
+    position.y = std::min(std::max(position.y, floor - bubble.y), ceiling - bubble.Max().y);
+    return position;
 }
 
 // A bubble stays with its character until that has merged, and then moves to one who has none.

@@ -80,6 +80,7 @@ void UIUnlockPopup::AwakeImpl() {
     _ui3DEffect = Child<UI3DEffect>("txt_desc/RawImage_display");
     _txtDesc = Child<Text>("txt_desc");
     _imgItemIcon = Child<Image>("txt_desc/img_itemIcon");
+    _itemDescRoom = Child("img_bg/panel_itemDesc");
     _btnSwap = OnClick("img_bg/btn_swap", &UIUnlockPopup::OnSwapButtonClicked);
     OnClick("img_bg/btn_use", &UIUnlockPopup::OnUseButtonClicked);
     OnClick("img_bg/btn_later", &UIUnlockPopup::OnLaterButtonClicked);
@@ -131,6 +132,7 @@ void UIUnlockPopup::OnRefreshView() {
     } else if (isBox) {
         DescribeBox();
     }
+    Util::SetActive(_itemDescRoom, _imgItemIcon && _imgItemIcon->GetNode().IsActiveSelf());
     Global::PlayAudio(DefineAudioName::COMPLETE);
     PlayAnimation("unlock_popup");
 }

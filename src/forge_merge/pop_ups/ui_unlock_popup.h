@@ -54,6 +54,8 @@ private:
     engine::Handle<engine::Text> _txtDesc;
     engine::Handle<engine::Image> _imgItemIcon;
     engine::Handle<engine::Button> _btnSwap;
+    // Keeps the panel's band under the showcase for the box's icon, as the swap button does for itself.
+    engine::Handle<engine::Node> _itemDescRoom;
     DisplayFigure _displayRole;
     DisplayBox _displayItem;
     std::deque<PopUpInfo> _popInfos;
