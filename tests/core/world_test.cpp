@@ -68,7 +68,8 @@ TEST_F(WorldTest, TheStageHidesTheArenaAndTakesWhatWasSetWhileItLoaded) {
     Settle();
     EXPECT_FALSE(arena.IsActiveSelf());
     Node& circle = *World().DynamicRoot()->Parent();
-    EXPECT_EQ(circle.Find("level")->Get<Text3D>()->GetText(), "Lv.7");
+    // Beside the turning circle, not on it.
+    EXPECT_EQ(circle.Parent()->Find("level")->Get<Text3D>()->GetText(), "Lv.7");
     EXPECT_EQ(circle.Find("circle1")->LocalScale(), Vec3(2, 2, 1));
 
     World().ExitSystemScene();
