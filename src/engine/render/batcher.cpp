@@ -21,13 +21,9 @@ Rect BoxAround(std::span<const Vertex2D> vertices) {
     return Spanning(min, max);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 bool Overlap(const Batcher::Batch& batch, const Rect& box) {
-    return Overlap(batch.extent, box) &&
-           std::ranges::any_of(batch.pieces, [&box](const Rect& piece) { return Overlap(piece, box); });
+    return batch.extent.Overlaps(box) &&
+           std::ranges::any_of(batch.pieces, [&box](const Rect& piece) { return piece.Overlaps(box); });
 }
 
 uint64_t FingerprintOf(const std::shared_ptr<Material>& material) {

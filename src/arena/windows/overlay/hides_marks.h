@@ -12,8 +12,13 @@ namespace game {
 // it is shown.
 class HidesMarks : public engine::Component {
 public:
-    // Of the panels that are shown under the node, in screen pixels.
-    static std::vector<engine::Rect> ShownUnder(const engine::Node& root);
+    // Of the panels that are shown now, in screen pixels, in place of what `shown` held.
+    static void Shown(std::vector<engine::Rect>& shown);
+
+private:
+    // Each panel makes itself known once, so that the overlay need not search every window for them in every tick.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

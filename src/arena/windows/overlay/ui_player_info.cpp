@@ -55,10 +55,6 @@ bool IsInSight(const PlayerEntity& player) {
     return Global::UIManager()->IsObjectInViewport(player.Position());
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 UIPlayerInfo::PickKnifeInfo::PickKnifeInfo(Node* node) : root(node), text(Util::GetComponent<Text>(node)) {}
@@ -100,7 +96,7 @@ void UIPlayerInfo::RefreshImpl() {
 
 void UIPlayerInfo::LateUpdate() {
     // Every window that has such panels lies over this one.
-    _covers = GetNode().Parent() ? HidesMarks::ShownUnder(*GetNode().Parent()) : std::vector<Rect>();
+    HidesMarks::Shown(_covers);
     _pointers.Update([this](PlayerPosInfo& pointer) { return UpdatePointer(pointer); });
     _picks.Update(UpdatePick);
     if (!_showRookieNotice) _bubbles.Update([this](PlayerDescInfo& bubble) { return UpdateBubble(bubble); });
@@ -262,7 +258,7 @@ bool UIPlayerInfo::IsCovered(const PlayerDescInfo& mark, const PlayerEntity& pla
     const auto* rect = mark.root ? mark.root->Get<RectTransform>() : nullptr;
     if (!rect || player.IsSelf()) return false;
     const Rect box = ScreenRect(*rect);
-    return std::ranges::any_of(_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+    return std::ranges::any_of(_covers, [&](const Rect& cover) { return box.Overlaps(cover); });
 }
 
 Vec3 UIPlayerInfo::ToWindow(const Vec3& worldPos) const {
