@@ -92,17 +92,19 @@ Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback, bool 
         time -= Time::Delta();
     } while (!call->IsDone() && time > 0);
 
+    const bool isDone = call->IsDone();
     const HttpResponse& response = call->Response();
-    if (!call->IsDone()) {
+    const bool isPage = isDone && isFile && IsWebPage(response);
+    if (!isDone) {
         LogError("request time out");
     } else if (!response.Succeeded()) {
         LogError("request error {}", response.error);
-    } else if (isFile && IsWebPage(response)) {
+    } else if (isPage) {
         LogError("request error a page of type {}", response.contentType);
     }
 
     if (!callback) co_return;
-    if (call->IsDone() && response.Succeeded() && !(isFile && IsWebPage(response))) {
+    if (isDone && response.Succeeded() && !isPage) {
         callback(true, response.body, response.Text());
     } else {
         callback(false, {}, {});
