@@ -5,6 +5,7 @@
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 #include "arena/match/match_manager.h"
+#include "data/info/game_data_info.h"
 #include "drive/bots/arena_bot.h"
 #include "drive/paths.h"
 #include "engine/net/network.h"
@@ -26,6 +27,9 @@ constexpr uint64_t MOST_SEEDS = 30;
 constexpr int FARM_CARD = 1;
 constexpr int CANYON_CARD = 4;
 constexpr int STARS_FOR_BOTH = 55;
+// The robot ladder's second rung, for as many rivals as any arena holds.
+constexpr int VETERANS_RUNG = 2;
+constexpr int MOST_RIVALS = 12;
 
 using Sights = std::set<std::string>;
 
@@ -85,9 +89,11 @@ protected:
         EXPECT_THAT(unseen, IsEmpty());
     }
 
-    // One who has played a while, and for whom no pop-up, tutorial step or gacha is due.
+    // One who has played a while, and for whom no pop-up, tutorial step or gacha is due. Its rivals have climbed off
+    // the foot of the ladder, whose robots keep away from the player.
     static void MakeVeteran(GameDataManager& data) {
         while (data.MatchCount() < 5) data.AddMatchTime(1, false);
+        data.DataInfo()->robotInfos = {{VETERANS_RUNG, MOST_RIVALS}};
         for (const int step : {DefineGuideStep::GS_WEAPON_SELECT, DefineGuideStep::GS_SCENE_SELECT}) {
             data.SetStepDone(step);
         }

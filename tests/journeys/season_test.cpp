@@ -201,16 +201,22 @@ TEST_F(LongSeason, TheBotWinsMostRookieMatchesAndStandingStillWinsNone) {
     EXPECT_GT(longest, 40);
 }
 
-// A new player who drags about without aiming sees the early cuts lengthen the blade by half a unit or so each, and one
-// who only stands there never wins.
-TEST_F(LongSeason, EachEarlyCutOfTheFirstMatchIsAVisibleGain) {
+// A new player who drags about without aiming sees the early cuts lengthen the blade by half a unit or so each, wins
+// some of those first matches and finishes high in the others, and one who only stands there never wins.
+TEST_F(LongSeason, EachEarlyCutOfTheFirstMatchIsAVisibleGainAndADragAboutFinishesHigh) {
     constexpr int SEEDS = 4;
     constexpr float VISIBLE_GAIN = 0.45f;
+    int wins = 0;
+    int topThree = 0;
     for (int seed = 1; seed <= SEEDS; ++seed) {
         const FirstMatch aimless = PlayFirstMatch(seed, Newcomer::Aimless);
         EXPECT_GT(aimless.meanEarlyCut, VISIBLE_GAIN) << "seed " << seed;
+        wins += aimless.won;
+        topThree += aimless.rank <= 3;
         EXPECT_FALSE(PlayFirstMatch(seed, Newcomer::Still).won) << "seed " << seed;
     }
+    EXPECT_GE(wins, 1);
+    EXPECT_GE(topThree, SEEDS - 1);
 }
 
 // One who has played for days, in the last arena. The first matches move the robots up the ladder to where wins and
@@ -311,6 +317,17 @@ TEST_F(SeasonTest, PlaysTheFirstMatchOfManyNewPlayersWhenAskedFor) {
             "{}: won {} of {}, in the top three {}; ranks:{}; blade {:.1f} at 30 s (longest rival {:.1f}), "
             "{:.1f} at the end; {:.2f} a cut\n",
             name, wins, seeds.size(), topThree, ranks, at30 / count, rivalsAt30 / count, atEnd / count, cut / count);
+        // What the first arena's tuning holds to over twenty seeds or more.
+        const int played = static_cast<int>(seeds.size());
+        if (who == Newcomer::Aimless) {
+            EXPECT_GE(wins * 4, played) << name;
+            EXPECT_GE(topThree * 4, played * 3) << name;
+            EXPECT_GT(cut / count, 0.5f) << name;
+        } else if (who == Newcomer::Still) {
+            EXPECT_EQ(wins, 0) << name;
+        } else {
+            EXPECT_GE(wins * 4, played * 3) << name;
+        }
     }
 }
 

@@ -67,6 +67,8 @@ public:
     // Nothing to guard, and zero to strike on the spot.
     std::optional<Vec2> Choose() const {
         if (!IsSafeGround(Place(_self))) return Normalized(Middle() - Place(_self));
+        // With every rival gone a match runs on only while its own copies live, and new boxes would renew them.
+        if (!HasRival()) return std::nullopt;
         if (!_self.IsSpecialAttack() && IsThreatened()) return std::nullopt;
         const BaseEntity* prey = Prey(Reach(_self) * HUNTING_REACHES, _self.WeaponLength());
         const BaseEntity* target = prey ? prey : BestItem();
@@ -86,6 +88,10 @@ private:
     }
 
     bool IsRival(const PlayerEntity& other) const { return &other != &_self && !_self.HarmonicCheck(other); }
+
+    bool HasRival() const {
+        return std::ranges::any_of(_match.alivePlayerEntities, [&](const auto& other) { return IsRival(*other); });
+    }
 
     bool IsThreatened() const {
         return std::ranges::any_of(_match.alivePlayerEntities, [&](const auto& other) {
