@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "arena/windows/match_window_test.h"
+#include "config/chatter/random_name_config.h"
+#include "config/general/sensitive_config.h"
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/ui/text/text.h"
+#include "support/checks/texts_fit.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using framework::UIParam;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// Each robot draws its name from the table. A match of thirteen, the player and twelve robots, is one more than the
+// biggest arena holds.
+constexpr int ROBOTS_OF_A_FULL_MATCH = 12;
+constexpr size_t LEAST_NAMES = 300;
+// A match in five may have two robots of one name, and no more.
+constexpr double MOST_MATCHES_WITH_NAMESAKES = 0.2;
+
+// That two or more of so many draws from that many names are the same name.
+double ChanceOfNamesakes(size_t names, int draws) {
+    double allDiffer = 1;
+    for (int i = 1; i < draws; ++i) allDiffer *= 1 - static_cast<double>(i) / static_cast<double>(names);
+    return 1 - allDiffer;
+}
+
+TEST(NamesakeChanceTest, IsTheBirthdayProblem) {
+    EXPECT_NEAR(ChanceOfNamesakes(365, 23), 0.507, 0.001);
+    EXPECT_EQ(ChanceOfNamesakes(11, 12), 1);
+    EXPECT_EQ(ChanceOfNamesakes(400, 1), 0);
+}
+
+class RobotNamesTest : public MatchWindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    RobotNamesTest() { driver.options.language = GetParam(); }
+
+    // The names in the packed file of the game's language, read as the game reads them.
+    static std::vector<std::string> ShippedNames() {
+        const Bytes file = LoadBuiltIn<DataAsset>(Tables().RandomNameConfig().ConfigPath())->Data();
+        BinaryReader reader(file);
+        reader.ReadCount();
+        RandomNameConfigItem row;
+        row.Load(reader);
+        return row.names;
+    }
+
+    // Every letter, at full size: ExpectTextsFit allows a text to shrink into its box.
+    static void ExpectDrawnInFull(const Text& text) {
+        const std::string where = fmt::format("{}: {}", text.GetNode().Path(), text.ShownText());
+        EXPECT_EQ(text.Layout().size, text.FontSize()) << where;
+        EXPECT_EQ(text.MissingCharacters(), "") << where;
+    }
+};
+
+TEST_P(RobotNamesTest, AFullMatchSeldomHasTwoRobotsOfOneName) {
+    const std::vector<std::string> names = ShippedNames();
+    EXPECT_THAT(names, Contains(Tables().RandomNameConfig().RandomName()));
+    EXPECT_GE(names.size(), LEAST_NAMES);
+    EXPECT_LT(ChanceOfNamesakes(names.size(), ROBOTS_OF_A_FULL_MATCH), MOST_MATCHES_WITH_NAMESAKES);
+
+    std::set<std::string> seen;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(seen.insert(ToLower(name)).second) << name << " comes twice";
+        EXPECT_FALSE(Tables().SensitiveConfig().HasSensitiveWords(name)) << name;
+    }
+}
+
+// Over a robot only while it attacks, and on the leaderboard while it leads.
+TEST_P(RobotNamesTest, EveryNameShowsWholeOverItsRobotAndOnTheLeaderboard) {
+    BeginMatch();
+    const std::vector<PlayerEntity*> robots = Robots();
+    const std::vector<std::string> names = ShippedNames();
+    // The last row is the player's own.
+    const std::vector<Node*> rows = drive::FindAll("right_top_panel/**/txt_name");
+    const size_t leaders = rows.size() - 1;
+    for (size_t first = 0; first < names.size(); first += robots.size()) {
+        const std::vector<std::string> batch(names.begin() + first,
+                                             names.begin() + std::min(first + robots.size(), names.size()));
+        for (size_t i = 0; i < batch.size(); ++i) {
+            robots[i]->SetName(batch[i]);
+            robots[i]->SetNextState(EPlayerState::Attack);
+        }
+        driver.Tick();
+        std::vector<std::string> labels;
+        for (const Node* label : drive::FindAll("ui_player_info/txt_defence")) {
+            labels.push_back(label->Get<Text>()->ShownText());
+            ExpectDrawnInFull(*label->Get<Text>());
+        }
+        EXPECT_THAT(labels, IsSupersetOf(batch));
+        ExpectTextsFit("ui_player_info");
+
+        for (size_t leader = 0; leader < batch.size(); leader += leaders) {
+            std::vector<uint64_t> ranking;
+            for (size_t i = leader; i < std::min(leader + leaders, batch.size()); ++i) {
+                ranking.push_back(robots[i]->EntityId());
+            }
+            Windows::Refresh(DefineUIName::UI_GAME_INFO,
+                             UIParam::Require("action", EGameInfoAction::RankUpdate, "rankUpdate", ranking));
+            for (size_t row = 0; row < ranking.size(); ++row) {
+                const Text& text = *rows.at(row)->Get<Text>();
+                EXPECT_EQ(text.ShownText(), batch[leader + row]);
+                ExpectDrawnInFull(text);
+            }
+            ExpectTextsFit("ui_game_info");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RobotNamesTest, testing::Values("zh", "en"));
+
+}  // namespace
+}  // namespace test
