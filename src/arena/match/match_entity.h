@@ -47,6 +47,8 @@ public:
     int RobotCount() const { return _runtime.robotCount; }
     EBattleType BattleType() const { return _property.battleType; }
     int TotalPlayerCount() const { return _property.totalPlayerCount; }
+    // The player and the robots who still stand, without the harmonic copies that `alivePlayerEntities` holds.
+    int AliveFighterCount() const;
     bool IsRookieScene() const { return _map.sceneConfig && _map.sceneConfig->rookie == 1; }
     float NextAIInfoModifyTime() const { return _runtime.nextAIModifyTime; }
     void SetNextAIInfoModifyTime(float time) { _runtime.nextAIModifyTime = time; }

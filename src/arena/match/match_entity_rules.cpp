@@ -199,4 +199,9 @@ PlayerEntity* MatchEntity::GetAlivePlayer(uint64_t entityId) const {
     return FindLast(alivePlayerEntities, entityId);
 }
 
+int MatchEntity::AliveFighterCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(alivePlayerEntities, [](const auto& player) { return !player->IsHarmonic(); }));
+}
+
 }  // namespace game

@@ -184,6 +184,10 @@ int MatchManager::GetAlivePlayerCount() const {
     return _matchEntity ? static_cast<int>(_matchEntity->alivePlayerEntities.size()) : 0;
 }
 
+int MatchManager::GetAliveFighterCount() const {
+    return _matchEntity ? _matchEntity->AliveFighterCount() : 0;
+}
+
 int MatchManager::GetRobotCount() const {
     return _matchEntity ? _matchEntity->RobotCount() : 0;
 }

@@ -62,8 +62,10 @@ public:
     PlayerEntity* GetAlivePlayer(uint64_t playerId) const;
     PlayerEntity* GetPlayer(uint64_t playerId) const;
     int GetTotalPlayerCount() const;
-    // Harmonic copies count.
+    // Harmonic copies count, as they do for the boxes and for the end of the match.
     int GetAlivePlayerCount() const;
+    // Without the copies: the player and the robots, as a player counts those still in the match.
+    int GetAliveFighterCount() const;
     int GetRobotCount() const;
     // In the order of their ranks.
     PlayerList GetMatchMainPlayers() const;

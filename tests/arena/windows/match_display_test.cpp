@@ -84,6 +84,38 @@ TEST_F(MatchDisplayTest, ASurvivalMatchCountsTheLiving) {
     EXPECT_FALSE(IsVisible("guide_finger_panel"));
 }
 
+// Copies keep the match going and count for its boxes, but the counter is of players: the player and the robots still
+// in, out of those who began.
+TEST_F(MatchDisplayTest, TheSurvivalCounterLeavesOutTheCopies) {
+    constexpr int TWINS_BUFF = 8;
+    BeginMatch(SURVIVAL_CANYON);
+    const int total = Manager().GetTotalPlayerCount();
+    const std::vector<PlayerEntity*> robots = Robots();
+    Self().AddExtraBuff(TWINS_BUFF);
+    robots.front()->AddExtraBuff(TWINS_BUFF);
+    driver.Tick();
+    ASSERT_EQ(Manager().GetAlivePlayerCount(), total + 4);
+    EXPECT_EQ(Clock("left_time_panel"), fmt::format("{0}/{0}", total));
+
+    for (int fighters = total; PlayerEntity * robot : robots) {
+        Kill(*robot);
+        driver.Tick();
+        --fighters;
+        EXPECT_EQ(Clock("left_time_panel"), fmt::format("{}/{}", fighters, total));
+        const int bodies = fighters + 2;
+        EXPECT_EQ(Manager().GetAlivePlayerCount(), bodies);
+        EXPECT_EQ(Match().Runtime().initBoxCount, bodies > total / 2 ? total / 2 : 2 * bodies);
+    }
+    // Alone but for its copies, the player plays on until they lapse.
+    EXPECT_FALSE(Match().IsGameOver());
+    const auto readsOne = [&] {
+        EXPECT_EQ(Clock("left_time_panel"), fmt::format("1/{}", total));
+        return Match().IsGameOver();
+    };
+    EXPECT_TRUE(driver.WaitFor(readsOne, 10));
+    EXPECT_EQ(Manager().GetAlivePlayerCount(), 1);
+}
+
 TEST_F(MatchDisplayTest, TheLeaderboardAddsThePlayersRowAndStopsAtTheDead) {
     BeginMatch();
     const std::vector<PlayerEntity*> robots = Robots();

@@ -1,5 +1,6 @@
 #include "arena/windows/match_window_test.h"
 #include "arena/windows/overlay/ui_player_info.h"
+#include "engine/assets/fields.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
@@ -78,6 +79,24 @@ TEST_F(PlayerOverlayTest, TheLengthGainedRisesForHalfASecondAndIsReused) {
         driver.Run("gone txt_pick 0.15");
     }
     EXPECT_THAT(drive::FindAll("txt_pick"), SizeIs(2));
+}
+
+// Its colour is the player's, which may be the ground's, so its ink must frame it at both sizes, as pools reuse it.
+TEST_F(PlayerOverlayTest, TheLengthGainedIsFramedInInkAtEitherSize) {
+    BeginMatch();
+    for (const bool big : {true, false, true}) {
+        Windows::Refresh(DefineUIName::UI_PLAYER_INFO,
+                         UIParam::Require("pick", Self().Position(), "length", 1.0f, "big", big));
+        Text& text = *driver.Until("txt_pick", 0).Get<Text>();
+        const Value effects = Fields::Write(text);
+        const float size = text.FontSize();
+        EXPECT_GE(effects["outline"].AsFloat(), size / 6) << size;
+        EXPECT_LT(effects["shadow"].AsVec2().y, 0) << size;
+        for (const Color& ink : {text.OutlineColor(), text.ShadowColor()}) {
+            EXPECT_LT(std::max({ink.r, ink.g, ink.b}), 0.25f) << size;
+        }
+        driver.Run("gone txt_pick 0.6");
+    }
 }
 
 TEST_F(PlayerOverlayTest, TheLabelTellsGuardFromAttackAndComesBackAfterARevive) {

@@ -64,7 +64,8 @@ void MatchClock::UpdateTime() {
 }
 
 void MatchClock::UpdateAliveCount() {
-    const int alive = Global::MatchManager()->GetAlivePlayerCount();
+    // Copies would have the counter read more than the players it is out of.
+    const int alive = Global::MatchManager()->GetAliveFighterCount();
     if (std::exchange(_lastRemainPlayer, alive) != alive) Util::SetText(_left.txtMinute, FormatText("{0:0/}", alive));
 }
 
