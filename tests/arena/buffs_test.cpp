@@ -1,5 +1,6 @@
 #include "arena/character/player_render_object.h"
 #include "arena/duel_fixture.h"
+#include "arena/match/battle_data.h"
 #include "config/buffs/buff_config.h"
 #include "config/cast/player_config.h"
 #include "core/view/weapon_render_object.h"
@@ -181,6 +182,73 @@ TEST_F(BuffsTest, TwinsPressedAgainstAnEdgeOrIntoACornerKeepTheirOwnerOnTheMap) 
         EXPECT_LE(farthestStep, THROW + 1e-3f);
         // Along the edge it gets no farther than it walks.
         EXPECT_LE(glm::distance(start, Self().Position()), Self().MoveSpeed() * SECONDS + THROW);
+    }
+}
+
+// Whatever moves them, a walk, a throw or the physics step that shoves bodies apart, each tick ends with the twins and
+// their owner on the map. A guard of the greatest size is as wide as the gap to a copy, so that a copy that faces a
+// little askew shoves it at a run, every tick anew.
+TEST_F(BuffsTest, TwinsAndTheirOwnerEndEveryTickOnTheMap) {
+    constexpr float SECONDS = 2;
+    constexpr float ASKEW = 20;
+    // Between a copy and its owner.
+    constexpr float GAP = 5;
+    const struct {
+        const char* what;
+        // From the edge inward, and beyond it when below zero.
+        float depth;
+        bool isAlone;
+        bool isAskew;
+    } cases[] = {{"put beyond the edge, with its one copy inward", -3, true, false},
+                 {"shoved out by its one copy", 10, true, true},
+                 {"a copy on the edge, shoved beyond it by the owner", 0.5f, false, true}};
+    for (int edge = 0; edge < MapRect::EDGE_COUNT; ++edge) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", edge " << edge);
+            StartDuel();
+            GiveBuff(Self(), TWINS);
+            Self().GetBuff(TWINS)->remainTime = INFINITY;
+            Self().SetWeaponLength(BattleData::WeaponMaxRenderLength());
+            Self().SetPlayerInput(false, {});
+            driver.Wait(0.5f);
+            PlayerEntity& copy = *Match().GetAlivePlayer(*Self().harmonic.harmonics.begin());
+            if (c.isAlone) Kill(*Match().GetAlivePlayer(*Self().harmonic.harmonics.rbegin()));
+
+            const MapRect& map = Match().Map().mapRect;
+            const Vec3 inward = -MapRect::GetNormal(edge);
+            // So that the first copy stands inward, and the other one, if any, outward.
+            const Vec3 forward = Rotate(Inverse(copy.harmonic.rotation), inward);
+            Place(Self(), inward * (c.depth - map[edge]), forward);
+            if (c.isAskew) {
+                for (const uint64_t id : Self().harmonic.harmonics) {
+                    if (PlayerEntity* twin = Match().GetAlivePlayer(id)) {
+                        twin->SetLocalRotation(LookRotation(Rotate(AngleAxis(ASKEW, UP), forward)));
+                    }
+                }
+            }
+            int ownerTicksOff = 0;
+            int copyTicksOff = 0;
+            // Copies that nothing shoves stand around where the owner has been put.
+            int ticksOutOfFormation = 0;
+            for (int tick = 0; tick < SECONDS * 60; ++tick) {
+                driver.Tick();
+                ownerTicksOff += !map.Contains(Self().Position());
+                bool inside = true;
+                bool inFormation = true;
+                for (const uint64_t id : Self().harmonic.harmonics) {
+                    const PlayerEntity* twin = Match().GetAlivePlayer(id);
+                    if (!twin) continue;
+                    inside &= map.Contains(twin->Position());
+                    inFormation &= std::abs(glm::distance(twin->Position(), Self().Position()) - GAP) < 0.01f;
+                }
+                copyTicksOff += !inside;
+                ticksOutOfFormation += !c.isAskew && !inFormation;
+            }
+            EXPECT_EQ(ownerTicksOff, 0);
+            EXPECT_EQ(copyTicksOff, 0);
+            EXPECT_EQ(ticksOutOfFormation, 0);
+            EXPECT_EQ(StateOf(Self()), EPlayerState::Defence);
+        }
     }
 }
 

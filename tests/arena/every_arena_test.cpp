@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "arena/arena_fixture.h"
 #include "config/arena/scene_unlock_config.h"
 #include "config/constants/define_analysis_event_id.h"
@@ -49,6 +51,45 @@ TEST_P(EveryArena, EndsWithOneResultAndNoError) {
 INSTANTIATE_TEST_SUITE_P(OneSeed, EveryArena, testing::Combine(testing::Range(0, ARENA_COUNT), testing::Values(1)));
 INSTANTIATE_TEST_SUITE_P(LongManySeeds, EveryArena,
                          testing::Combine(testing::Range(0, ARENA_COUNT), testing::Range(2, 6)));
+
+// Matches on the first arena, one seed after another in one run, in which every fighter has twins from the countdown to
+// the end. Each tick ends with every one of them and every copy on the map as it is then, but for those that the
+// closing edge has just left outside, who die.
+using LongTwinsMatches = ArenaTest;
+
+TEST_F(LongTwinsMatches, EndEveryTickWithOwnersAndCopiesOnTheMap) {
+    constexpr int SEEDS = 5;
+    constexpr int TWINS = 8;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        driver.options.seed = seed;
+        Enter();
+        driver.Run(fmt::format("arena {}", MEADOW));
+        for (const auto& player : Match().allMatchMainPlayers) player->AddBuffs(TWINS);
+        driver.Tick();
+        for (const auto& player : Match().allMatchMainPlayers) player->GetBuff(TWINS)->remainTime = INFINITY;
+        int ticksOffMap = 0;
+        float farthest = 0;
+        driver.afterTick = [&] {
+            const MatchEntity& match = Match();
+            bool isOffMap = false;
+            for (const auto& player : match.alivePlayerEntities) {
+                const bool hasCopies = std::ranges::any_of(player->harmonic.harmonics,
+                                                           [&](uint64_t id) { return match.GetAlivePlayer(id); });
+                if (player->WillDead() || !(player->IsHarmonic() || hasCopies)) continue;
+                Vec3 onMap = player->Position();
+                if (!match.MakeSureInSide(onMap)) continue;
+                isOffMap = true;
+                farthest = std::max(farthest, glm::distance(onMap, player->Position()));
+            }
+            ticksOffMap += isOffMap;
+        };
+        const bool isOver = drive::ArenaBot(driver).Play();
+        driver.afterTick = {};
+        ASSERT_TRUE(isOver);
+        EXPECT_EQ(ticksOffMap, 0) << "as far as " << farthest << " beyond the edge";
+    }
+}
 
 }  // namespace
 }  // namespace test

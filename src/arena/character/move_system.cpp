@@ -1,5 +1,7 @@
 #include "arena/character/move_system.h"
 
+#include <algorithm>
+
 #include "arena/character/player_entity.h"
 #include "arena/match/match_entity.h"
 
@@ -36,6 +38,10 @@ void Walk(MatchEntity& matchEntity, PlayerEntity& player) {
 // Where a copy stands, seen from its owner.
 Vec3 HarmonicOffset(const PlayerEntity& copy, const Vec3& ownerForward) {
     return Rotate(copy.harmonic.rotation, ownerForward) * HARMONIC_DISTANCE;
+}
+
+bool HasCopies(const MatchEntity& matchEntity, const PlayerEntity& owner) {
+    return std::ranges::any_of(owner.harmonic.harmonics, [&](uint64_t id) { return matchEntity.GetAlivePlayer(id); });
 }
 
 void DecayKnockBack(PlayerCollisionComponent& collision) {
@@ -77,11 +83,11 @@ bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& p
         if (place.z != wanted.z) thrown.z = position.z - offset.z;
         moved = true;
     }
-    if (moved) {
-        // Off the map, it would be thrown farther out with every tick.
-        matchEntity.MakeSureInSide(thrown);
-        playerEntity.SetPosition(thrown);
-    }
+    if (!HasCopies(matchEntity, playerEntity)) return false;
+    // Thrown or not, on the map: off it, a throw would carry the owner farther out with every tick, and copies that
+    // stand inward would never bring it back.
+    matchEntity.MakeSureInSide(thrown);
+    playerEntity.SetPosition(thrown);
     // Around where the owner now stands. Placed from where it stood, one of them would stand inside it after a throw,
     // and the two would shove each other about, off the map too.
     for (const uint64_t id : playerEntity.harmonic.harmonics) {
@@ -92,6 +98,15 @@ bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& p
         copy->SetPosition(place);
     }
     return moved;
+}
+
+void MoveSystem::KeepHarmonicsOnMap(MatchEntity& matchEntity) {
+    for (const auto& player : matchEntity.alivePlayerEntities) {
+        // Where the closing edge has left one, it falls, and it should fall there.
+        if (player->WillDead() || !(player->IsHarmonic() || HasCopies(matchEntity, *player))) continue;
+        Vec3 position = player->Position();
+        if (matchEntity.MakeSureInSide(position)) player->SetPosition(position);
+    }
 }
 
 void MoveSystem::RotateToTarget(MatchEntity& matchEntity, PlayerEntity& playerEntity) {

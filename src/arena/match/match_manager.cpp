@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/character/move_system.h"
 #include "arena/character/player_entity.h"
 #include "arena/items/item_state_machine.h"
 #include "arena/match/match_entity.h"
@@ -100,6 +101,10 @@ void MatchManager::GameOver() {
 void MatchManager::Update() {
     UpdateMatch();
     UpdateStage();
+}
+
+void MatchManager::LateUpdate() {
+    if (_matchEntity && _matchEntity->IsStart()) MoveSystem::KeepHarmonicsOnMap(*_matchEntity);
 }
 
 void MatchManager::UpdateMatch() {

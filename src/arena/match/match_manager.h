@@ -122,6 +122,8 @@ public:
 
 private:
     void Update() override;
+    // After the physics step.
+    void LateUpdate() override;
     int UpdateOrder() const override { return MANAGER_ORDER; }
 
     void UpdateMatch();
