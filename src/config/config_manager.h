@@ -8,6 +8,10 @@
 #include "engine/scene/component.h"
 #include "framework/manager.h"
 
+namespace framework {
+enum class FileKind;
+}
+
 namespace game {
 
 // Owns all balance data and texts, and is the only thing that opens a table file. At start it loads the bundled tables
@@ -42,7 +46,7 @@ private:
 
     void StartRemoteRefresh();
     DownloadDone BeginRefresh(IBaseConfig& config);
-    void Download(const std::string& fileName, DownloadDone done);
+    void Download(const std::string& fileName, framework::FileKind kind, DownloadDone done);
 
     // The loads or downloads that have yet to end.
     int _pending = 0;

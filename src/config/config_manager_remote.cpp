@@ -71,18 +71,19 @@ void ConfigManager::StartRequestVersionConfig(const std::string& versionFileName
     const auto onVersion = [=, this](bool success, ByteView versionData) {
         if (!success || (FileHolds(versionPath, versionData) && FileExists(configPath))) return callback(false, {});
 
-        Download(configFileName, [=, version = std::string(AsText(versionData))](bool downloaded, ByteView data) {
-            callback(downloaded, data);
-            if (downloaded && FileHolds(configPath, data)) Util::WriteFile(versionPath, version);
-        });
+        Download(configFileName, FileKind::Binary,
+                 [=, version = std::string(AsText(versionData))](bool downloaded, ByteView data) {
+                     callback(downloaded, data);
+                     if (downloaded && FileHolds(configPath, data)) Util::WriteFile(versionPath, version);
+                 });
     };
-    Download(versionFileName, onVersion);
+    Download(versionFileName, FileKind::Text, onVersion);
 }
 
 void ConfigManager::StartRemoteRefresh() {
     for (IBaseConfig* config :
          std::initializer_list<IBaseConfig*>{&GlobalConfig(), &AbTestConfig(), &ChannelConfig()}) {
-        Download(FileNameOf(*config), BeginRefresh(*config));
+        Download(FileNameOf(*config), FileKind::Binary, BeginRefresh(*config));
     }
     StartRequestVersionConfig(SENSITIVE_VERSION_FILE, FileNameOf(SensitiveConfig()), BeginRefresh(SensitiveConfig()));
 }
@@ -95,13 +96,13 @@ ConfigManager::DownloadDone ConfigManager::BeginRefresh(IBaseConfig& config) {
     });
 }
 
-void ConfigManager::Download(const std::string& fileName, DownloadDone done) {
+void ConfigManager::Download(const std::string& fileName, FileKind kind, DownloadDone done) {
     const std::string address = Setting::ServiceValue(ADDRESS_SETTING);
     auto* web = GetNode().Get<WebRequestManager>();
     if (address.empty() || !web) return done(false, {});
 
     const auto onReply = [done = std::move(done)](bool success, ByteView data, const auto&) { done(success, data); };
-    web->RequestFile(address + FormatText(DefineConstant::REMOTE_CONFIG_URL, Setting::Config().version, fileName),
+    web->RequestFile(address + FormatText(DefineConstant::REMOTE_CONFIG_URL, Setting::Config().version, fileName), kind,
                      Bind(this, onReply));
 }
 

@@ -28,24 +28,32 @@ void LogSendError(const HttpResponse& response) {
     LogInfo("send error {}", response.error);
 }
 
-// In the place of a file, a web page is a notice, of the server or of a portal.
-bool IsWebPage(const HttpResponse& response) {
-    return response.contentType == "text/html" || response.contentType == "application/xhtml+xml";
+// Text of any kind: plain, a page, or data written out as text.
+bool IsText(std::string_view type) {
+    return type.starts_with("text/") || type.ends_with("/json") || type.ends_with("+json") || type.ends_with("/xml") ||
+           type.ends_with("+xml");
+}
+
+// Whether the reply's type says that it is not the file. In the place of one, a web page is a notice, of the server
+// or of a portal; in the place of a binary file, any text is.
+bool IsNotTheFile(const HttpResponse& response, FileKind kind) {
+    const std::string_view type = response.contentType;
+    return type == "text/html" || type == "application/xhtml+xml" || (kind == FileKind::Binary && IsText(type));
 }
 
 }  // namespace
 
 void WebRequestManager::Request(const std::string& url, DownloadCallback callback) {
-    Get(url, std::move(callback), false);
+    Get(url, std::move(callback), std::nullopt);
 }
 
-void WebRequestManager::RequestFile(const std::string& url, DownloadCallback callback) {
-    Get(url, std::move(callback), true);
+void WebRequestManager::RequestFile(const std::string& url, FileKind kind, DownloadCallback callback) {
+    Get(url, std::move(callback), kind);
 }
 
-void WebRequestManager::Get(const std::string& url, DownloadCallback callback, bool isFile) {
+void WebRequestManager::Get(const std::string& url, DownloadCallback callback, std::optional<FileKind> file) {
     if (!url.empty()) {
-        StartRoutine(CoRequest(Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS}), std::move(callback), isFile));
+        StartRoutine(CoRequest(Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS}), std::move(callback), file));
     } else if (callback) {
         callback(false, {}, {});
     }
@@ -83,7 +91,7 @@ WebRequestManager::Call WebRequestManager::Send(const HttpRequest& request) {
     return call;
 }
 
-Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback, bool isFile) {
+Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback, std::optional<FileKind> file) {
     co_await NextFrame{};
     // This countdown stands still in a pause. The request's own time-out, on the real clock, does not.
     float time = TIMEOUT_SECONDS;
@@ -94,17 +102,17 @@ Routine WebRequestManager::CoRequest(Call call, DownloadCallback callback, bool 
 
     const bool isDone = call->IsDone();
     const HttpResponse& response = call->Response();
-    const bool isPage = isDone && isFile && IsWebPage(response);
+    const bool isWrongType = isDone && file && IsNotTheFile(response, *file);
     if (!isDone) {
         LogError("request time out");
     } else if (!response.Succeeded()) {
         LogError("request error {}", response.error);
-    } else if (isPage) {
-        LogError("request error a page of type {}", response.contentType);
+    } else if (isWrongType) {
+        LogError("request error a reply of type {} in the place of a file", response.contentType);
     }
 
     if (!callback) co_return;
-    if (isDone && response.Succeeded() && !isPage) {
+    if (isDone && response.Succeeded() && !isWrongType) {
         callback(true, response.body, response.Text());
     } else {
         callback(false, {}, {});

@@ -48,6 +48,10 @@ void WordNode::UpdateNode(char32_t key, const WordNode& node) {
     }
 }
 
+bool WordFilter::CanMatch(std::string_view word) {
+    return !word.empty() && Normalise(word) == DecodeUtf8(word);
+}
+
 bool WordFilter::InitSensitiveWords(std::string_view words) {
     Destroy();
     for (const std::string_view entry : Split(words, ',')) {

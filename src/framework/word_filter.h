@@ -45,6 +45,10 @@ public:
     explicit WordFilter(std::string_view words) { InitSensitiveWords(words); }
     static WordFilter Create(std::string_view words) { return WordFilter(words); }
 
+    // Whether a word of a list can ever match: what a player types loses its blanks, its "&" and its capitals before
+    // it is searched.
+    static bool CanMatch(std::string_view word);
+
     // Replaces the list. Always true.
     bool InitSensitiveWords(std::string_view words);
     // Empties the list, so that every text passes.

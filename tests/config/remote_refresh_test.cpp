@@ -37,9 +37,13 @@ protected:
 
     // `after` follows the words in the file.
     void ServeWords(const std::string& language, std::string_view words, std::string_view after = {}) {
+        Serve("sensitiveconfig_" + language + ".bytes", WordsFile(words, after));
+    }
+
+    static std::string WordsFile(std::string_view words, std::string_view after = {}) {
         BinaryWriter writer;
         writer.WriteString(words);
-        Serve("sensitiveconfig_" + language + ".bytes", std::string(AsText(writer.Data())) + std::string(after));
+        return std::string(AsText(writer.Data())) + std::string(after);
     }
 
     void Serve(const std::string& file, std::string_view body) { server.Reply("/1.0/" + file, std::string(body)); }
@@ -161,8 +165,12 @@ TEST_F(RemoteRefresh, AListKeptByAnOlderBuildIsReadAndFetchedOnceMore) {
 }
 
 TEST_F(RemoteRefresh, BytesAfterTheWordsAreIgnored) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"alpha", "\n"}, {"bravo", "\r\n"}, {"charlie", std::string(3, '\0')}, {"delta", "\x7F<junk>"}};
+    const std::pair<std::string, std::string> cases[] = {{"alpha", "\n"},
+                                                         {"bravo", "\r\n"},
+                                                         {"charlie", std::string(3, '\0')},
+                                                         {"delta", "\x7F<junk>"},
+                                                         {"echo", std::string(16, ' ')},
+                                                         {"foxtrot,golf,hotel,india", std::string(25, '#')}};
     for (const auto& [word, after] : cases) {
         SCOPED_TRACE(word);
         Serve("sens_version.txt", word);
@@ -195,6 +203,60 @@ TEST_F(RemoteRefresh, AnErrorPageLeavesTheListThatWasThere) {
         EXPECT_FALSE(FileExists(CachePath("sensitiveconfig_en.bytes")));
     }
     EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), std::ssize(pages));
+}
+
+// A table or a word list is never text, whatever its bytes would read as. The version text is, and is still heard.
+TEST_F(RemoteRefresh, TextInThePlaceOfATableLeavesTheCachedOne) {
+    ServeTunedValue(777);
+    Serve("sens_version.txt", ServerReply{200, "first", {{"Content-Type", "text/plain"}}});
+    ServeWords("en", "parsnip");
+    Start(true);
+    const std::optional<Bytes> cachedWords = ReadFile(CachePath("sensitiveconfig_en.bytes"));
+    ASSERT_TRUE(cachedWords);
+
+    const auto tuned = MakeRow<GlobalConfigItem>(TUNED_ROW, [](auto& row) { row.intData = 555; });
+    const std::string table(AsText(TableFile<GlobalConfigItem>({tuned})));
+    Serve("sens_version.txt", "second");
+    for (const char* type : {"text/plain", "text/plain; charset=utf-8", "Text/CSV", "application/json"}) {
+        SCOPED_TRACE(type);
+        Serve("globalconfig.bytes", ServerReply{200, table, {{"Content-Type", type}}});
+        Serve("sensitiveconfig_en.bytes", ServerReply{200, WordsFile("turnip"), {{"Content-Type", type}}});
+        const ConfigManager& tables = Start(true);
+        EXPECT_EQ(tables.GlobalConfig().GetIntValue(TUNED_ROW), 777);
+        EXPECT_TRUE(tables.SensitiveConfig().HasSensitiveWords("parsnip"));
+        EXPECT_FALSE(tables.SensitiveConfig().HasSensitiveWords("turnip"));
+        EXPECT_EQ(ReadFile(CachePath("sensitiveconfig_en.bytes")), cachedWords);
+    }
+    Serve("globalconfig.bytes", ServerReply{200, table, {{"Content-Type", "application/octet-stream"}}});
+    EXPECT_EQ(TunedValueAfterStart(true), 555);
+}
+
+// Bytes with no type are read, but only a word list takes the place of the one that was kept.
+TEST_F(RemoteRefresh, BytesThatAreNoWordListLeaveTheCachedOne) {
+    Serve("sens_version.txt", "first");
+    ServeWords("en", "parsnip");
+    Start(true);
+    const std::optional<Bytes> cachedWords = ReadFile(CachePath("sensitiveconfig_en.bytes"));
+    ASSERT_TRUE(cachedWords);
+
+    const std::string page = std::string(NOTICE) + std::string(1000, ' ') + NOTICE;
+    const std::pair<const char*, std::string> replies[] = {
+        {"a notice whose start reads as a length", NOTICE},
+        {"no words", WordsFile("")},
+        {"words that cannot match", WordsFile(",Turnip, ,big bad,&")},
+        {"words that are not UTF-8", WordsFile("turnip,\xC3\x28,\xFF")},
+        {"a list that is a small part of the reply", WordsFile("turnip") + page},
+    };
+    Serve("sens_version.txt", "second");
+    for (const auto& [what, body] : replies) {
+        SCOPED_TRACE(what);
+        Serve("sensitiveconfig_en.bytes", body);
+        const SensitiveConfig& words = Start(true).SensitiveConfig();
+        EXPECT_TRUE(words.HasSensitiveWords("parsnip"));
+        EXPECT_FALSE(words.HasSensitiveWords("turnip"));
+        EXPECT_EQ(ReadFile(CachePath("sensitiveconfig_en.bytes")), cachedWords);
+    }
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 1 + std::ssize(replies));
 }
 
 }  // namespace

@@ -23,12 +23,13 @@ protected:
 
     inline static const std::vector<Download> ONE_FAILURE{{false, {}, ""}};
 
-    void Request(const std::string& url, bool isFile = false) {
+    // Without `file`, a reply of any type is wanted.
+    void Request(const std::string& url, std::optional<FileKind> file = {}) {
         downloads.clear();
         auto keep = [this](bool success, const Bytes& data, const std::string& content) {
             downloads.push_back({success, data, content});
         };
-        isFile ? manager->RequestFile(url, keep) : manager->Request(url, keep);
+        file ? manager->RequestFile(url, *file, keep) : manager->Request(url, keep);
     }
 
     void Settle() {
@@ -63,27 +64,42 @@ TEST_F(WebRequests, AnErrorStatusOrAnUntrustedServerFailsOnceWithoutData) {
     }
 }
 
-// A file is never a web page. Other replies may come as one: a small server sends its JSON as "text/html" too.
-TEST_F(WebRequests, AWebPageFailsOnceInThePlaceOfAFile) {
+// A file is never a web page, and a binary one never text. Other replies may come as a page: a small server sends its
+// JSON as "text/html" too.
+TEST_F(WebRequests, AReplyOfAWrongTypeFailsOnceInThePlaceOfAFile) {
     const std::string body = "<html>Please sign in</html>";
-    const std::pair<const char*, bool> types[] = {{"text/html", false},
-                                                  {"Text/HTML; charset=UTF-8", false},
-                                                  {"application/xhtml+xml", false},
-                                                  {"application/octet-stream", true},
-                                                  {"text/plain; charset=utf-8", true}};
+    const struct {
+        const char* type;
+        bool deliversText;
+        bool deliversBinary;
+    } types[] = {{"text/html", false, false},
+                 {"Text/HTML; charset=UTF-8", false, false},
+                 {"application/xhtml+xml", false, false},
+                 {"text/plain; charset=utf-8", true, false},
+                 {"text/csv", true, false},
+                 {"application/json", true, false},
+                 {"application/problem+json", true, false},
+                 {"application/xml", true, false},
+                 {"application/octet-stream", true, true},
+                 {"", true, true}};
     const std::vector<Download> delivered{{true, {body.begin(), body.end()}, body}};
-    for (const auto& [type, delivers] : types) {
-        const test::ServerReply page{200, body, {{"Content-Type", type}}};
+    for (const auto& [type, deliversText, deliversBinary] : types) {
+        SCOPED_TRACE(type);
+        test::ServerReply page{200, body, {}};
+        if (*type) page.headers["Content-Type"] = type;
         server.Route("/", [page](const test::ReceivedRequest&) { return page; });
-        log.Clear();
-        Request(server.Url("/"), true);
-        Settle();
-        EXPECT_EQ(downloads, delivers ? delivered : ONE_FAILURE) << type;
-        EXPECT_EQ(log.Contains("request error "), !delivers) << type;
+        const std::pair<FileKind, bool> kinds[] = {{FileKind::Text, deliversText}, {FileKind::Binary, deliversBinary}};
+        for (const auto& [kind, delivers] : kinds) {
+            log.Clear();
+            Request(server.Url("/"), kind);
+            Settle();
+            EXPECT_EQ(downloads, delivers ? delivered : ONE_FAILURE);
+            EXPECT_EQ(log.Contains("request error "), !delivers);
+        }
 
         Request(server.Url("/"));
         Settle();
-        EXPECT_EQ(downloads, delivered) << type;
+        EXPECT_EQ(downloads, delivered);
     }
 }
 

@@ -21,18 +21,25 @@ using testing::StartsWith;
 constexpr int64_t NEW_YEAR = 1704067200;
 constexpr int64_t CLOUD_TIME = NEW_YEAR + 5000;
 
-// Half a second into the new year.
-Bytes SntpReply() {
+// A reply whose transmit time is those seconds since 1900, in their era, and that fraction of a second.
+Bytes SntpReply(uint32_t seconds, uint32_t fraction) {
     Bytes reply(40);
-    reply.insert(reply.end(), {0xE9, 0x3C, 0x7F, 0x00, 0x80, 0, 0, 0});
+    for (const uint32_t part : {seconds, fraction}) {
+        for (int shift = 24; shift >= 0; shift -= 8) reply.push_back(static_cast<uint8_t>(part >> shift));
+    }
     return reply;
 }
 
-// Second 0 and half a second: only just after 1900.
+constexpr uint32_t HALF_A_SECOND = 0x80000000;
+
+// Half a second into the new year.
+Bytes SntpReply() {
+    return SntpReply(0xE93C7F00, HALF_A_SECOND);
+}
+
+// Second 0 and half a second.
 Bytes SecondZeroReply() {
-    Bytes reply(48);
-    reply[44] = 0x80;
-    return reply;
+    return SntpReply(0, HALF_A_SECOND);
 }
 
 class NetworkClockTest : public EngineTest {
@@ -91,8 +98,36 @@ TEST_F(NetworkClockTest, AShortOrTimelessPacketFallsBackToTheWeb) {
     EXPECT_EQ(request.headers.at("user-agent"), NTPMgr::DefaultUserAgent);
 }
 
+// The seconds start again in February 2036. An answer before 2020 is a server's that has no time yet.
+TEST_F(NetworkClockTest, TheSecondsAreReadInTheirEraAndATimeBefore2020GoesToTheWeb) {
+    const struct {
+        uint32_t seconds;
+        uint32_t fraction;
+        std::optional<DateTime> time;
+    } stamps[] = {
+        {0xE93C7F00, HALF_A_SECOND, DateTime(2024, 1, 1).AddSeconds(0.5)},
+        {0xE1B65F80, 0, DateTime(2020, 1, 1)},
+        // The top bit clear: the second era.
+        {0x0754FD00, 0, DateTime(2040, 1, 1)},
+        {1, 0, DateTime(2036, 2, 7, 6, 28, 17)},
+        {0, 0, std::nullopt},
+        // The last moment of 2019, and 1968.
+        {0xE1B65F7F, 0xFFFFFFFF, std::nullopt},
+        {0x80000000, 0, std::nullopt},
+    };
+    for (const auto& [seconds, fraction, time] : stamps) {
+        SCOPED_TRACE(seconds);
+        Connect(SntpReply(seconds, fraction), goodCloudReply);
+        const size_t asked = cloud.Requests().size();
+        EXPECT_TRUE(Synchronize());
+        EXPECT_EQ(Ntp().GetCurNTPDateTime(), time.value_or(DateTime().AddSeconds(CLOUD_TIME)));
+        EXPECT_EQ(cloud.Requests().size() - asked, time ? 0u : 1u);
+    }
+}
+
 TEST_F(NetworkClockTest, WithoutAGoodAnswerItReadsTheDevice) {
-    for (const char* reply : {"", "error", "<html>", "[1]", R"({"CurrentTime":0})", R"({"CurrentTime":"soon"})"}) {
+    for (const char* reply : {"", "error", "<html>", "[1]", R"({"CurrentTime":0})", R"({"CurrentTime":"soon"})",
+                              R"({"CurrentTime":1})", R"({"CurrentTime":1577836799})"}) {
         Connect(Bytes(1), reply);
         EXPECT_FALSE(Synchronize()) << reply;
         EXPECT_EQ(Ntp().GetNTPDateTimeLocalZone(), DateTime::Now());

@@ -1,10 +1,26 @@
 #include "config/general/sensitive_config.h"
 
+#include <algorithm>
+
 #include "config/locallization_system.h"
-#include "config/table/columns.h"
+#include "engine/base/strings.h"
 #include "framework/word_filter.h"
 
 namespace game {
+
+using engine::FormatError;
+using framework::WordFilter;
+
+namespace {
+
+// A line end or some padding after the words says nothing of the file.
+constexpr size_t SHORT_TAIL = 16;
+
+bool IsUtf8(std::string_view text) {
+    return engine::EncodeUtf8(engine::DecodeUtf8(text)) == text;
+}
+
+}  // namespace
 
 SensitiveConfig::SensitiveConfig() = default;
 SensitiveConfig::~SensitiveConfig() = default;
@@ -17,9 +33,17 @@ void SensitiveConfig::UnInitialize() {
     _wordFilter.reset();
 }
 
+// Almost any bytes begin like a text, and a notice or a page in the place of the list must not take its place. So the
+// text must hold a word, and the file must be mostly the text. A tail after it is ignored, as after the rows of any
+// table, while it is short or shorter than the text.
 void SensitiveConfig::Initialize(engine::BinaryReader& reader) {
-    // What follows the text is ignored, as after the rows of any table.
-    _wordFilter = std::make_unique<framework::WordFilter>(ReadTableText(reader));
+    const size_t start = reader.Position();
+    const std::string words = reader.ReadString();
+    if (!IsUtf8(words)) throw FormatError("the words are not UTF-8");
+    if (std::ranges::none_of(engine::Split(words, ','), WordFilter::CanMatch)) throw FormatError("there is no word");
+    if (reader.Remaining() > std::max(reader.Position() - start, SHORT_TAIL))
+        throw FormatError("most of the file follows the words");
+    _wordFilter = std::make_unique<WordFilter>(words);
 }
 
 bool SensitiveConfig::HasSensitiveWords(std::string_view content) const {

@@ -63,9 +63,10 @@ bool NTPMgr::SyncWithCloud() {
     const std::string url = ServiceUrl(ServiceKey::CLOUD_TIME_URL, CLOUD_TIME_PATH);
     const std::string reply = SyncGetHttpResponse(url, CLOUD_TIMEOUT_SECONDS);
     LogInfo("NTP Second Sync{}", LogExcerpt(reply));
-    const int64_t time = ReadCloudTime(reply).CurrentTime;
-    if (time > 0) SetTime(NTPUtil::TimeStampSecToDateTime(time));
-    return time > 0;
+    const DateTime utc = NTPUtil::TimeStampSecToDateTime(ReadCloudTime(reply).CurrentTime);
+    const bool isSet = NTPUtil::IsBelievable(utc);
+    if (isSet) SetTime(utc);
+    return isSet;
 }
 
 void NTPMgr::SetTime(DateTime utc) {

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/net/udp.h"
+#include "platform/clock/ntp_util.h"
 #include "platform/service_keys.h"
 
 namespace sdk {
@@ -19,6 +20,10 @@ constexpr float TIMEOUT_SECONDS = 3;
 // No leap second, version 3, a client.
 constexpr uint8_t REQUEST_HEADER = 0x1B;
 constexpr size_t TRANSMIT_TIME_OFFSET = 40;
+// The seconds count from 1900 and start again after 2^32 of them, in February 2036. No server reads before 1968, so
+// seconds with a clear top bit are of that second era.
+constexpr uint64_t FIRST_ERA_BIT = uint64_t{1} << 31;
+constexpr uint64_t ERA_SECONDS = uint64_t{1} << 32;
 
 bool Fail(std::string_view reason) {
     LogError("NTPSynchronizer Exception! {}", reason);
@@ -80,10 +85,13 @@ bool NTPSynchronizer::Exchange(Network& network, const UdpRequest& request) {
     BinaryReader transmitTime(ByteView(_ntpData).subspan(TRANSMIT_TIME_OFFSET));
     const uint64_t seconds = SwapEndian(transmitTime.ReadUInt32());
     const uint64_t fraction = SwapEndian(transmitTime.ReadUInt32());
-    // Second 0 stands for 1900: a server that has no time yet, or a wrong one. A minor's hour depends on it.
+    // Second 0 is what a server sends that has no time yet. A minor's hour depends on it.
     if (seconds == 0) return Fail("the reply holds no time");
-    const uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
-    RspUTCDT = DateTime(1900, 1, 1).AddSeconds(static_cast<double>(milliseconds) / 1000);
+    const uint64_t sinceEra = seconds & FIRST_ERA_BIT ? seconds : seconds + ERA_SECONDS;
+    const uint64_t milliseconds = sinceEra * 1000 + (fraction * 1000 >> 32);
+    const DateTime utc = DateTime(1900, 1, 1).AddSeconds(static_cast<double>(milliseconds) / 1000);
+    if (!NTPUtil::IsBelievable(utc)) return Fail("the reply is of a time long past");
+    RspUTCDT = utc;
     return true;
 }
 

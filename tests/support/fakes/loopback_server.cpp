@@ -85,6 +85,8 @@ struct LoopbackServer::State {
         response.status = reply.status;
         response.body = reply.body;
         response.headers.insert(reply.headers.begin(), reply.headers.end());
+        // Else the library would call the body "text/plain". A type of nothing is none.
+        if (!response.has_header("Content-Type")) response.set_header("Content-Type", "");
     }
 
     std::unique_ptr<httplib::Server> server;

@@ -22,6 +22,7 @@ struct ReceivedRequest {
 struct ServerReply {
     int status = 200;
     std::string body;
+    // Without a "Content-Type" here the body has no type.
     std::map<std::string, std::string> headers;
 };
 
