@@ -107,6 +107,37 @@ TEST_F(MatchMap, TheStripCreepsInAndBlinksAndThenTheGroundFallsWithWhatIsOnIt) {
     EXPECT_NEAR(std::max(glm::dot(ground.min, outwards), glm::dot(ground.max, outwards)), newEdge, 0.01f);
 }
 
+// The edge leaves a guard with twins outside while its twin stands inward. It falls where it stands, with its twin,
+// and is not first put back on the ground, where its burst would tell of a death on safe ground.
+TEST_F(MatchMap, AnOwnerThatTheEdgeLeavesOutsideFallsWhereItStandsWithItsTwins) {
+    constexpr int TWINS = 8;
+    OpenArena(MEADOW, {}, [](SceneConfigItem& row) {
+        row.scaleTime = 8;
+        row.scaleLengths = {6};
+        row.sliceCount = 1;
+    });
+    RemoveAllItems();
+    StartQuietMatch();
+    const Vec3 outwards = -Match().GetScaleBackNormal();
+    const Vec3 along = glm::cross(outwards, UP);
+    for (float place = -24; const auto& player : Match().alivePlayerEntities) player->SetPosition(along * (place += 5));
+    PlayerEntity& owner = *Robots().front();
+    owner.AddBuffs(TWINS);
+    driver.Tick();
+    owner.GetBuff(TWINS)->remainTime = INFINITY;
+    const Handle<PlayerEntity> twin = Match().GetAlivePlayer(*owner.harmonic.harmonics.begin());
+    Kill(*Match().GetAlivePlayer(*owner.harmonic.harmonics.rbegin()));
+    owner.SetLocalRotation(LookRotation(Rotate(Inverse(twin->harmonic.rotation), -outwards)));
+    const Vec3 stand = outwards * (Map().scaleTarget + 2) + along * 10.0f;
+    owner.SetPosition(stand);
+
+    ASSERT_TRUE(driver.WaitFor([&] { return owner.IsDead(); }, 9));
+    EXPECT_NEAR(Match().Time(), 8, 0.05f);
+    EXPECT_LT(glm::distance(owner.Position(), stand), 0.01f);
+    driver.Tick();
+    EXPECT_TRUE(!twin || twin->IsDead());
+}
+
 TEST_F(MatchMap, StepsGrowOrFadeAndStopWithTheirCount) {
     const auto steps = [&](float delta, int count) {
         return RunSteps(9, [=](SceneConfigItem& row) {

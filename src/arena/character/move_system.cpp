@@ -65,7 +65,8 @@ void MoveSystem::Move(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
 }
 
 bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& playerEntity) {
-    if (playerEntity.IsHarmonic()) return false;
+    // One that is about to die falls where it stands, also where the closing edge has just left it outside.
+    if (playerEntity.IsHarmonic() || playerEntity.WillDead()) return false;
     const Vec3 forward = playerEntity.Forward();
     const Vec3 position = playerEntity.Position();
     Vec3 thrown = position;

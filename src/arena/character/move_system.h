@@ -14,8 +14,8 @@ public:
     static constexpr engine::Vec3 InvalidTargetForward{0, 0, 0};
 
     static void Move(MatchEntity& matchEntity, PlayerEntity& playerEntity);
-    // Stands a character's copies at its sides, and a character with copies on the map. True when a copy met the edge,
-    // which throws the character back across it, though never off the map.
+    // Stands a character's copies at its sides, and a character with copies on the map, unless it is about to die. True
+    // when a copy met the edge, which throws the character back across it, though never off the map.
     static bool CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& playerEntity);
     // After the physics step, whose bodies shove each other apart, puts each character with copies, and each copy, back
     // on the map, but for those that are about to die.

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <string_view>
 
 #include "arena/windows/match_window_test.h"
 #include "config/chatter/random_name_config.h"
@@ -25,6 +26,9 @@ constexpr int ROBOTS_OF_A_FULL_MATCH = 12;
 constexpr size_t LEAST_NAMES = 300;
 // A match in five may have two robots of one name, and no more.
 constexpr double MOST_MATCHES_WITH_NAMESAKES = 0.2;
+// Words that the filter of players' names lets through, but that a player may take amiss over a robot: a bawdy joke,
+// a political slogan, a slur, a real person's name, and one that means nothing. Lower case.
+constexpr std::string_view TAKEN_AMISS[] = {"老王", "纸老虎", "萝卜头", "程咬", "西施", "八十八十", "bonk"};
 
 // That two or more of so many draws from that many names are the same name.
 double ChanceOfNamesakes(size_t names, int draws) {
@@ -71,6 +75,7 @@ TEST_P(RobotNamesTest, AFullMatchSeldomHasTwoRobotsOfOneName) {
     for (const std::string& name : names) {
         EXPECT_TRUE(seen.insert(ToLower(name)).second) << name << " comes twice";
         EXPECT_FALSE(Tables().SensitiveConfig().HasSensitiveWords(name)) << name;
+        for (const std::string_view word : TAKEN_AMISS) EXPECT_EQ(ToLower(name).find(word), std::string::npos) << name;
     }
 }
 
