@@ -240,10 +240,15 @@ TEST_F(RemoteRefresh, BytesThatAreNoWordListLeaveTheCachedOne) {
     ASSERT_TRUE(cachedWords);
 
     const std::string page = std::string(NOTICE) + std::string(1000, ' ') + NOTICE;
+    // Its "{" reads as a length of 123, which leaves a short tail, and "code":404 as a word.
+    const std::string error = R"({"code":404,"msg":"not found","data":null,"success":false,"timestamp":1735480000000,)"
+                              R"("path":"/1.0/sensitiveconfig_en.bytes","trace":"a1b2c3d4e5f6"})";
     const std::pair<const char*, std::string> replies[] = {
         {"a notice whose start reads as a length", NOTICE},
+        {"a short error in JSON", error},
         {"no words", WordsFile("")},
         {"words that cannot match", WordsFile(",Turnip, ,big bad,&")},
+        {"some words that cannot match", WordsFile("turnip,swede,Big Bad")},
         {"words that are not UTF-8", WordsFile("turnip,\xC3\x28,\xFF")},
         {"a list that is a small part of the reply", WordsFile("turnip") + page},
     };

@@ -148,6 +148,7 @@ TEST_F(TableChecks, ABadEditFailsAtItsRow) {
         {"texts", "different placeholders", [](auto& t) { First(t.texts[1]).text += "{3}"; }},
         {"texts", "colour tags", [](auto& t) { First(t.texts[0]).text += "<color=#FF0000>x</colour>"; }},
         {"sensitive_words_en", "lower case", [](auto& t) { t.sensitiveWords[1].at(0).word = "Rude"; }},
+        {"sensitive_words_zh", "lower case", [](auto& t) { t.sensitiveWords[0].at(0).word = "Ärger"; }},
     };
     EXPECT_NO_THROW(CheckTables(tables));
     for (const Case& bad : cases) {

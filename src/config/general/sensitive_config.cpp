@@ -1,6 +1,7 @@
 #include "config/general/sensitive_config.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "config/locallization_system.h"
 #include "engine/base/strings.h"
@@ -34,13 +35,18 @@ void SensitiveConfig::UnInitialize() {
 }
 
 // Almost any bytes begin like a text, and a notice or a page in the place of the list must not take its place. So the
-// text must hold a word, and the file must be mostly the text. A tail after it is ignored, as after the rows of any
-// table, while it is short or shorter than the text.
+// text must be words, each of them one that a name can match, as our own lists hold no other and a page's text seldom
+// is; and the file must be mostly the text. A tail after it is ignored, as after the rows of any table, while it is
+// short or shorter than the text.
 void SensitiveConfig::Initialize(engine::BinaryReader& reader) {
     const size_t start = reader.Position();
     const std::string words = reader.ReadString();
     if (!IsUtf8(words)) throw FormatError("the words are not UTF-8");
-    if (std::ranges::none_of(engine::Split(words, ','), WordFilter::CanMatch)) throw FormatError("there is no word");
+    std::vector<std::string_view> entries = engine::Split(words, ',');
+    // Commas with nothing between them add no word.
+    std::erase(entries, std::string_view());
+    if (entries.empty()) throw FormatError("there is no word");
+    if (!std::ranges::all_of(entries, WordFilter::CanMatch)) throw FormatError("a word can never match a name");
     if (reader.Remaining() > std::max(reader.Position() - start, SHORT_TAIL))
         throw FormatError("most of the file follows the words");
     _wordFilter = std::make_unique<WordFilter>(words);

@@ -11,7 +11,8 @@ class WordFilter;
 namespace game {
 
 // The words that a player's name must not contain. The file is a single text, with commas between the words. Until it
-// has been read nothing is sensitive. A file without a word that can match, or that is mostly other bytes, is refused.
+// has been read nothing is sensitive. A file without words, with a word that no name can match, or that is mostly other
+// bytes, is refused.
 class SensitiveConfig : public IBaseConfig {
 public:
     static constexpr std::string_view NAME = "sensitiveconfig";

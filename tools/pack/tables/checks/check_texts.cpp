@@ -44,10 +44,11 @@ void CheckRobotNames(const Sheet<RandomNameConfigItem>& sheet) {
     row.Expect(!row.names.empty() && std::ranges::count(row.names, "") == 0, "a name is empty");
 }
 
-// The filter drops blanks and "&" from a name and lowers its case, so a word with any of those would never match.
+// The filter drops blanks and "&" from a name and lowers its case, so a word with any of those would never match, and
+// the game would refuse the whole list.
 void CheckSensitiveWord(const SensitiveWord& entry) {
-    entry.Expect(entry.word == ToLower(entry.word), "a word must be in lower case");
     entry.Expect(entry.word.find_first_of(" &,") == std::string::npos, "a word cannot hold a blank, '&' or ','");
+    entry.Expect(framework::WordFilter::CanMatch(entry.word), "a word must be in lower case");
     entry.Expect(CountCharacters(entry.word) <= framework::WordFilter::MAX_WORD_LENGTH,
                  "this word is too long for the filter");
 }
