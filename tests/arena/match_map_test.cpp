@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "arena/arena_fixture.h"
 #include "config/constants/define_constant.h"
 #include "core/view/entity_render_object.h"
@@ -36,6 +38,24 @@ protected:
         return grounds;
     }
 
+    // A quiet match on the meadow whose one step of 6 comes at 8 s, with everybody in a row along the edge that will
+    // close. Gives the way out across that edge and the way along it.
+    std::pair<Vec3, Vec3> StartOneStepMatch() {
+        OpenArena(MEADOW, {}, [](SceneConfigItem& row) {
+            row.scaleTime = 8;
+            row.scaleLengths = {6};
+            row.sliceCount = 1;
+        });
+        RemoveAllItems();
+        StartQuietMatch();
+        const Vec3 outwards = -Match().GetScaleBackNormal();
+        const Vec3 along = glm::cross(outwards, UP);
+        for (float place = -24; const auto& player : Match().alivePlayerEntities) {
+            player->SetPosition(along * (place += 5));
+        }
+        return {outwards, along};
+    }
+
     // Runs that many steps of a tenth of a second with everybody safe in the middle, and gives the size of each.
     std::vector<float> RunSteps(int count, const EditScene& edit) {
         OpenArena(MEADOW, {}, [&](SceneConfigItem& row) {
@@ -62,17 +82,8 @@ protected:
 };
 
 TEST_F(MatchMap, TheStripCreepsInAndBlinksAndThenTheGroundFallsWithWhatIsOnIt) {
-    OpenArena(MEADOW, {}, [](SceneConfigItem& row) {
-        row.scaleTime = 8;
-        row.scaleLengths = {6};
-        row.sliceCount = 1;
-    });
-    RemoveAllItems();
-    StartQuietMatch();
-    const Vec3 outwards = -Match().GetScaleBackNormal();
-    const Vec3 along = glm::cross(outwards, UP);
+    const auto [outwards, along] = StartOneStepMatch();
     const float newEdge = Map().scaleTarget;
-    for (float place = -24; const auto& player : Match().alivePlayerEntities) player->SetPosition(along * (place += 5));
     PlayerEntity& doomed = *Robots().front();
     doomed.SetPosition(outwards * (newEdge + 0.5f) + along * 10.0f);
     Self().SetPosition(outwards * (newEdge + 2));
@@ -111,16 +122,7 @@ TEST_F(MatchMap, TheStripCreepsInAndBlinksAndThenTheGroundFallsWithWhatIsOnIt) {
 // and is not first put back on the ground, where its burst would tell of a death on safe ground.
 TEST_F(MatchMap, AnOwnerThatTheEdgeLeavesOutsideFallsWhereItStandsWithItsTwins) {
     constexpr int TWINS = 8;
-    OpenArena(MEADOW, {}, [](SceneConfigItem& row) {
-        row.scaleTime = 8;
-        row.scaleLengths = {6};
-        row.sliceCount = 1;
-    });
-    RemoveAllItems();
-    StartQuietMatch();
-    const Vec3 outwards = -Match().GetScaleBackNormal();
-    const Vec3 along = glm::cross(outwards, UP);
-    for (float place = -24; const auto& player : Match().alivePlayerEntities) player->SetPosition(along * (place += 5));
+    const auto [outwards, along] = StartOneStepMatch();
     PlayerEntity& owner = *Robots().front();
     owner.AddBuffs(TWINS);
     driver.Tick();

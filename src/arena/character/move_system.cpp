@@ -71,9 +71,11 @@ bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& p
     const Vec3 position = playerEntity.Position();
     Vec3 thrown = position;
     bool moved = false;
+    bool hasCopies = false;
     for (const uint64_t id : playerEntity.harmonic.harmonics) {
         const PlayerEntity* copy = matchEntity.GetAlivePlayer(id);
         if (!copy) continue;
+        hasCopies = true;
         const Vec3 offset = HarmonicOffset(*copy, forward);
         const Vec3 wanted = position + offset;
         Vec3 place = wanted;
@@ -84,7 +86,7 @@ bool MoveSystem::CheckHarmonicPosition(MatchEntity& matchEntity, PlayerEntity& p
         if (place.z != wanted.z) thrown.z = position.z - offset.z;
         moved = true;
     }
-    if (!HasCopies(matchEntity, playerEntity)) return false;
+    if (!hasCopies) return false;
     // Thrown or not, on the map: off it, a throw would carry the owner farther out with every tick, and copies that
     // stand inward would never bring it back.
     matchEntity.MakeSureInSide(thrown);
