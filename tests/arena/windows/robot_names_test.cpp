@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "arena/windows/match_window_test.h"
 #include "config/chatter/random_name_config.h"
@@ -23,12 +26,43 @@ using testing::IsSupersetOf;
 // Each robot draws its name from the table. A match of thirteen, the player and twelve robots, is one more than the
 // biggest arena holds.
 constexpr int ROBOTS_OF_A_FULL_MATCH = 12;
-constexpr size_t LEAST_NAMES = 300;
+constexpr size_t LEAST_NAMES = 400;
 // A match in five may have two robots of one name, and no more.
 constexpr double MOST_MATCHES_WITH_NAMESAKES = 0.2;
 // Words that the filter of players' names lets through, but that a player may take amiss over a robot: a bawdy joke,
-// a political slogan, a slur, a real person's name, and one that means nothing. Lower case.
-constexpr std::string_view TAKEN_AMISS[] = {"老王", "纸老虎", "萝卜头", "程咬", "西施", "八十八十", "bonk"};
+// a political slogan, a slur, a real person's name, one that means nothing, and one that jars with a cheerful game.
+// Lower case.
+constexpr std::string_view TAKEN_AMISS[] = {"老王",     "纸老虎", "萝卜头", "程咬",  "西施",
+                                            "八十八十", "bonk",   "sooty",  "lefty", "stabs"};
+
+// Names in letters that differ in one letter, or by one letter more, read alike on the leaderboard, where any two may
+// stand side by side: Clank and Clunk, Tick and Tock, Tin and Tiny. A Chinese name that changes one character changes a
+// syllable and its meaning, so the test is for letters alone.
+bool OneLetterApart(std::string_view a, std::string_view b) {
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    const auto [left, right] = std::ranges::mismatch(a, b);
+    const size_t same = static_cast<size_t>(left - a.begin());
+    if (same == b.size()) return false;
+    // Past the first difference, the rest must agree: after one changed letter or after one added to the longer.
+    const std::string_view rest = b.substr(same + 1);
+    return a.size() == b.size() ? a.substr(same + 1) == rest : a.substr(same) == rest;
+}
+
+bool InLetters(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+TEST(OneLetterApartTest, IsOneChangedAddedOrDroppedLetter) {
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"clank", "clunk", true}, {"tick", "tock", true},  {"tin", "tiny", true},     {"tiny", "tin", true},
+        {"ping", "ding", true},   {"pip", "zip", true},    {"clang", "clack", false}, {"pip", "pip", false},
+        {"axe", "ace", true},     {"bolt", "blot", false}, {"ash", "mash", true},     {"pie", "pike", true},
+        {"oboe", "obey", false},
+    };
+    for (const auto& [a, b, apart] : cases) EXPECT_EQ(OneLetterApart(a, b), apart) << a << " " << b;
+}
 
 // That two or more of so many draws from that many names are the same name.
 double ChanceOfNamesakes(size_t names, int draws) {
@@ -76,6 +110,13 @@ TEST_P(RobotNamesTest, AFullMatchSeldomHasTwoRobotsOfOneName) {
         EXPECT_TRUE(seen.insert(ToLower(name)).second) << name << " comes twice";
         EXPECT_FALSE(Tables().SensitiveConfig().HasSensitiveWords(name)) << name;
         for (const std::string_view word : TAKEN_AMISS) EXPECT_EQ(ToLower(name).find(word), std::string::npos) << name;
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!InLetters(names[i])) continue;
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(InLetters(names[j]) && OneLetterApart(ToLower(names[i]), ToLower(names[j])))
+                << names[i] << " and " << names[j] << " are one letter apart";
+        }
     }
 }
 
