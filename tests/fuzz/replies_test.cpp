@@ -126,10 +126,11 @@ TEST_F(RepliesFuzz, TheCounterFilesReadAnyBytesOrAreLeftAlone) {
     ExpectCountersToSurvive<sdk::AnalysisSdkUserData>("publisher_counters", dataFolder.Path());
 }
 
-// Half a second into 2024.
+// Half a second into 2024, from a server at stratum 2.
 Bytes SntpReply() {
     Bytes reply(40, 0);
     reply[0] = 0x1C;
+    reply[1] = 2;
     reply.insert(reply.end(), {0xE9, 0x3C, 0x7F, 0x00, 0x80, 0, 0, 0});
     return reply;
 }

@@ -203,6 +203,41 @@ TEST_F(RealNameTest, AMinorPlaysOnlyInTheAllowedHourHolidayOrNot) {
     EXPECT_EQ(timeRequest.method + " " + ParseJson(timeRequest.body)["game_id"].AsText(), "GET 7");
 }
 
+// The service's clock is believed from 2020 to the end of 2099. Any other time is a reply that cannot be read, so the
+// network clock decides, which here has only the device's Friday evening to go by.
+TEST_F(RealNameTest, AServiceTimeThatCannotBeTheTimeLeavesTheHourToTheNetworkClock) {
+    SetAge(15);
+    driver.Clock().Set(static_cast<double>(Instant(FRIDAY, 20, 15)));
+    Register();
+    const int64_t wednesday = Instant(WEDNESDAY, 20, 15) * 1000;
+    const struct {
+        std::string time;
+        bool mayPlay;
+    } replies[] = {
+        {"0", true},
+        {R"("0")", true},
+        // 1 January 1900, a Monday; and in seconds where milliseconds are meant.
+        {"-2208988800000", true},
+        {R"("-2208988800000")", true},
+        {std::to_string(wednesday / 1000), true},
+        // The first moment of 2100, a Friday, and the end of all.
+        {"4102444800000", true},
+        {"9223372036854775807", true},
+        // A believable time decides, against the device.
+        {std::to_string(wednesday), false},
+        {fmt::format(R"("{}")", wednesday), false},
+    };
+    for (const auto& [time, mayPlay] : replies) {
+        SCOPED_TRACE(time);
+        server.Reply(TIME, fmt::format(R"({{"time":{}}})", time));
+        log.Clear();
+        Launch();
+        EXPECT_EQ(passes, mayPlay);
+        EXPECT_EQ(IsShowing(BLOCK), !mayPlay);
+        EXPECT_EQ(log.Contains("解析错误："), mayPlay);
+    }
+}
+
 TEST_F(RealNameTest, AMinorsHourEndsAlsoWhileTheGameIsAway) {
     SetAge(12);
     // The service's clock is unreadable, so the device's decides.

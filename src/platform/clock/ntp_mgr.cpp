@@ -63,10 +63,9 @@ bool NTPMgr::SyncWithCloud() {
     const std::string url = ServiceUrl(ServiceKey::CLOUD_TIME_URL, CLOUD_TIME_PATH);
     const std::string reply = SyncGetHttpResponse(url, CLOUD_TIMEOUT_SECONDS);
     LogInfo("NTP Second Sync{}", LogExcerpt(reply));
-    const DateTime utc = NTPUtil::TimeStampSecToDateTime(ReadCloudTime(reply).CurrentTime);
-    const bool isSet = NTPUtil::IsBelievable(utc);
-    if (isSet) SetTime(utc);
-    return isSet;
+    const std::optional<DateTime> utc = NTPUtil::BelievableUtcOfSeconds(ReadCloudTime(reply).CurrentTime);
+    if (utc) SetTime(*utc);
+    return utc.has_value();
 }
 
 void NTPMgr::SetTime(DateTime utc) {

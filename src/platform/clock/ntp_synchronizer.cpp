@@ -19,7 +19,20 @@ constexpr uint16_t STANDARD_PORT = 123;
 constexpr float TIMEOUT_SECONDS = 3;
 // No leap second, version 3, a client.
 constexpr uint8_t REQUEST_HEADER = 0x1B;
+// The reply's first byte holds the leap indicator in its top two bits and the mode in its lowest three.
+constexpr int LEAP_SHIFT = 6;
+constexpr uint8_t MODE_MASK = 0x07;
+// The server's clock has lost its time.
+constexpr uint8_t LEAP_ALARM = 3;
+// The answer of a server, or what it sends to all.
+constexpr uint8_t MODE_SERVER = 4;
+constexpr uint8_t MODE_BROADCAST = 5;
+constexpr size_t STRATUM_OFFSET = 1;
+// Stratum 0 is a server that sends a refusal in the place of a time; above 15, one that is not synchronised.
+constexpr uint8_t STRATUM_REFUSAL = 0;
+constexpr uint8_t LAST_STRATUM = 15;
 constexpr size_t TRANSMIT_TIME_OFFSET = 40;
+constexpr int SNTP_START_YEAR = 1900;
 // The seconds count from 1900 and start again after 2^32 of them, in February 2036. No server reads before 1968, so
 // seconds with a clear top bit are of that second era.
 constexpr uint64_t FIRST_ERA_BIT = uint64_t{1} << 31;
@@ -79,8 +92,17 @@ void NTPSynchronizer::WorkSession(Network& network, const UdpRequest& request) {
 bool NTPSynchronizer::Exchange(Network& network, const UdpRequest& request) {
     const UdpResponse response = network.ExchangeUdp(request);
     if (!response.Succeeded()) return Fail(response.error);
+    // What is read is the header at the start and the transmit time at the end.
     if (response.datagram.size() < PACKET_SIZE) return Fail("the reply is too short");
     std::copy_n(response.datagram.begin(), PACKET_SIZE, _ntpData.begin());
+
+    const uint8_t leap = _ntpData[0] >> LEAP_SHIFT;
+    const uint8_t mode = _ntpData[0] & MODE_MASK;
+    const uint8_t stratum = _ntpData[STRATUM_OFFSET];
+    if (leap == LEAP_ALARM) return Fail("the server's clock is in alarm");
+    if (stratum == STRATUM_REFUSAL) return Fail("the server refuses to give the time");
+    if (stratum > LAST_STRATUM) return Fail("the server's clock is not synchronised");
+    if (mode != MODE_SERVER && mode != MODE_BROADCAST) return Fail("the reply is not a server's");
 
     BinaryReader transmitTime(ByteView(_ntpData).subspan(TRANSMIT_TIME_OFFSET));
     const uint64_t seconds = SwapEndian(transmitTime.ReadUInt32());
@@ -88,10 +110,12 @@ bool NTPSynchronizer::Exchange(Network& network, const UdpRequest& request) {
     // Second 0 is what a server sends that has no time yet. A minor's hour depends on it.
     if (seconds == 0) return Fail("the reply holds no time");
     const uint64_t sinceEra = seconds & FIRST_ERA_BIT ? seconds : seconds + ERA_SECONDS;
-    const uint64_t milliseconds = sinceEra * 1000 + (fraction * 1000 >> 32);
-    const DateTime utc = DateTime(1900, 1, 1).AddSeconds(static_cast<double>(milliseconds) / 1000);
-    if (!NTPUtil::IsBelievable(utc)) return Fail("the reply is of a time long past");
-    RspUTCDT = utc;
+    // Under 2^33 seconds, so the milliseconds fit many times over.
+    const auto milliseconds = static_cast<int64_t>(sinceEra * 1000 + (fraction * 1000 >> 32));
+    const std::optional<DateTime> utc =
+        NTPUtil::BelievableUtc(milliseconds + NTPUtil::UnixMilliseconds(SNTP_START_YEAR));
+    if (!utc) return Fail("the reply's time cannot be the time");
+    RspUTCDT = *utc;
     return true;
 }
 

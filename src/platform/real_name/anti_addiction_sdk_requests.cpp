@@ -23,7 +23,8 @@ constexpr int CODE_ACCEPTED = 0;
 constexpr int CODE_BUSY = 112008;
 constexpr int ADULT_AGE = 18;
 
-// The replies. Each Read throws FormatError when a field that matters is missing or of another kind.
+// The replies. Each Read throws FormatError when a field that matters is missing, of another kind or, for a time, not
+// believable.
 
 struct AuthContent {
     int code = 0;
@@ -52,7 +53,13 @@ struct HolidayContent {
 struct ServiceTime {
     int64_t milliseconds = 0;
 
-    static ServiceTime Read(const Value& reply) { return {reply["time"].AsInt64()}; }
+    // A time that cannot be the time is read as no time at all.
+    static ServiceTime Read(const Value& reply) {
+        const Value& time = reply["time"];
+        const int64_t milliseconds = time.AsInt64();
+        if (!NTPUtil::BelievableUtc(milliseconds)) time.Fail("the time is not a believable one");
+        return {milliseconds};
+    }
 };
 
 template <class Content>
