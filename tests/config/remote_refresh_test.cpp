@@ -181,6 +181,36 @@ TEST_F(RemoteRefresh, BytesAfterTheWordsAreIgnored) {
     EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), std::ssize(cases));
 }
 
+// A list whose words could mostly be in a name is taken whole, and its version is kept. The odd word stays as it is
+// written, so that it never matches.
+TEST_F(RemoteRefresh, AListIsTakenWholeWithAFewWordsThatNoNameCanHold) {
+    // Each with a name that holds its odd word as far as a name can.
+    std::vector<std::pair<std::string, std::string>> lists = {
+        {"turnip,salsify,Scorzonera", "Scorzonera"},
+        {"turnip,mangel wurzel,salsify", "mangel wurzel"},
+        {"turnip,swede,Big Bad,salsify,&", "Big Bad & co"},
+        {"turnip,salsify,scorzonerahispanica", "scorzonerahi"},
+    };
+    // Whose length reads as the start of a page: a blank, "<", "[" or "{".
+    for (const size_t length : {32, 60, 91, 123}) {
+        const std::string_view start = "turnip,salsify,";
+        lists.emplace_back(std::string(start) + std::string(length - start.size(), 'x'), std::string(12, 'x'));
+    }
+    for (const auto& [list, name] : lists) {
+        SCOPED_TRACE(list);
+        Serve("sens_version.txt", list);
+        ServeWords("en", list);
+        for (const bool online : {true, true, false}) {
+            const SensitiveConfig& words = Start(online).SensitiveConfig();
+            EXPECT_TRUE(words.HasSensitiveWords("Turnip"));
+            EXPECT_TRUE(words.HasSensitiveWords("a salsify"));
+            EXPECT_FALSE(words.HasSensitiveWords(name));
+            EXPECT_FALSE(words.HasSensitiveWords("Big Asshole"));
+        }
+    }
+    EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), std::ssize(lists));
+}
+
 // An error page is told by its status, its type or a length that does not fit, whatever else its bytes would read as.
 TEST_F(RemoteRefresh, AnErrorPageLeavesTheListThatWasThere) {
     BinaryWriter words;
@@ -231,35 +261,61 @@ TEST_F(RemoteRefresh, TextInThePlaceOfATableLeavesTheCachedOne) {
     EXPECT_EQ(TunedValueAfterStart(true), 555);
 }
 
-// Bytes with no type are read, but only a word list takes the place of the one that was kept.
+// Bytes with no type are read, but only a word list takes the place of the one that was kept. A page is none, however
+// its first byte reads as a length and its text splits at commas.
 TEST_F(RemoteRefresh, BytesThatAreNoWordListLeaveTheCachedOne) {
     Serve("sens_version.txt", "first");
     ServeWords("en", "parsnip");
     Start(true);
     const std::optional<Bytes> cachedWords = ReadFile(CachePath("sensitiveconfig_en.bytes"));
-    ASSERT_TRUE(cachedWords);
+    const std::optional<Bytes> keptVersion = ReadFile(CachePath("sensitiveconfig_en_sens_version.txt"));
+    ASSERT_TRUE(cachedWords && keptVersion);
 
     const std::string page = std::string(NOTICE) + std::string(1000, ' ') + NOTICE;
     // Its "{" reads as a length of 123, which leaves a short tail, and "code":404 as a word.
     const std::string error = R"({"code":404,"msg":"not found","data":null,"success":false,"timestamp":1735480000000,)"
                               R"("path":"/1.0/sensitiveconfig_en.bytes","trace":"a1b2c3d4e5f6"})";
-    const std::pair<const char*, std::string> replies[] = {
-        {"a notice whose start reads as a length", NOTICE},
-        {"a short error in JSON", error},
-        {"no words", WordsFile("")},
-        {"words that cannot match", WordsFile(",Turnip, ,big bad,&")},
-        {"some words that cannot match", WordsFile("turnip,swede,Big Bad")},
-        {"words that are not UTF-8", WordsFile("turnip,\xC3\x28,\xFF")},
-        {"a list that is a small part of the reply", WordsFile("turnip") + page},
+    // The same, with no blank in it.
+    const std::string compactError =
+        R"({"code":403,"error":"forbidden","message":"access_denied",)"
+        R"("request_id":"0f8c2a1e-5b7d-4c3e-9a61-2d4f8b7e6c10","timestamp":1735480000000})";
+    // Each of these splits into words that a name could hold.
+    const std::string jsonList = R"(["error","forbidden","denied","403","retry","later","code","access","sign","in",)"
+                                 R"("again","now","ok"])";
+    const std::string markupList =
+        "<html><body>403,forbidden,access,denied,retry,later,sign,in,again,please</body></html>";
+    const auto untyped = [](std::string body) { return ServerReply{200, std::move(body), {}}; };
+    const auto bytes = [](std::string body) {
+        return ServerReply{200, std::move(body), {{"Content-Type", "application/octet-stream"}}};
+    };
+    const std::pair<const char*, ServerReply> replies[] = {
+        {"a notice whose start reads as a length", untyped(NOTICE)},
+        {"a short error in JSON", untyped(error)},
+        {"a compact error in JSON", untyped(compactError)},
+        {"a compact error in JSON sent as bytes", bytes(compactError)},
+        {"a compact list in JSON", untyped(jsonList)},
+        {"a page of HTML with no blank",
+         untyped("<html><head><title>403</title></head><body><h1>denied</h1></body></html>")},
+        {"a page of HTML that splits into words", bytes(markupList)},
+        {"no words", untyped(WordsFile(""))},
+        {"words that cannot match", untyped(WordsFile(",Turnip, ,big bad,&"))},
+        {"as many words that cannot match as can", untyped(WordsFile("turnip,Big Bad"))},
+        {"words of characters that a name drops", untyped(WordsFile("turnip,\x01\x02,\x7F"))},
+        {"words that are not UTF-8", untyped(WordsFile("turnip,\xC3\x28,\xFF"))},
+        {"a list that is a small part of the reply", untyped(WordsFile("turnip") + page)},
     };
     Serve("sens_version.txt", "second");
-    for (const auto& [what, body] : replies) {
+    for (const auto& [what, reply] : replies) {
         SCOPED_TRACE(what);
-        Serve("sensitiveconfig_en.bytes", body);
+        // Each reply meets the list that was kept, whatever the one before it did.
+        ASSERT_TRUE(WriteFile(CachePath("sensitiveconfig_en.bytes"), *cachedWords));
+        ASSERT_TRUE(WriteFile(CachePath("sensitiveconfig_en_sens_version.txt"), *keptVersion));
+        Serve("sensitiveconfig_en.bytes", reply);
         const SensitiveConfig& words = Start(true).SensitiveConfig();
         EXPECT_TRUE(words.HasSensitiveWords("parsnip"));
         EXPECT_FALSE(words.HasSensitiveWords("turnip"));
         EXPECT_EQ(ReadFile(CachePath("sensitiveconfig_en.bytes")), cachedWords);
+        EXPECT_EQ(ReadFile(CachePath("sensitiveconfig_en_sens_version.txt")), keptVersion);
     }
     EXPECT_EQ(RequestsFor("sensitiveconfig_en.bytes"), 1 + std::ssize(replies));
 }

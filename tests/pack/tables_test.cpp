@@ -149,6 +149,8 @@ TEST_F(TableChecks, ABadEditFailsAtItsRow) {
         {"texts", "colour tags", [](auto& t) { First(t.texts[0]).text += "<color=#FF0000>x</colour>"; }},
         {"sensitive_words_en", "lower case", [](auto& t) { t.sensitiveWords[1].at(0).word = "Rude"; }},
         {"sensitive_words_zh", "lower case", [](auto& t) { t.sensitiveWords[0].at(0).word = "Ärger"; }},
+        {"sensitive_words_en", "at most 12", [](auto& t) { t.sensitiveWords[1].at(0).word = "scorzonerahispanica"; }},
+        {"sensitive_words_zh", "the game would refuse it", [](auto& t) { t.sensitiveWords[0].clear(); }},
     };
     EXPECT_NO_THROW(CheckTables(tables));
     for (const Case& bad : cases) {

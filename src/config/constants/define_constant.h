@@ -18,6 +18,9 @@ struct DefineConstant {
     // Follows the address of the remote tables; filled with the build's version and a file name.
     static constexpr const char* REMOTE_CONFIG_URL = "/{0}/{1}";
 
+    // The most characters that the player's name holds: its field on the home screen takes no more.
+    static constexpr int NAME_LENGTH = 12;
+
     // The arena. Every place behind the third scores one step less.
     static constexpr std::array<int, 3> RANK_SCORE_ARR{300, 200, 100};
     static constexpr int RANK_SCORE_STEP = 10;

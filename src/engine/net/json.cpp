@@ -114,6 +114,10 @@ Value ParseJson(std::string_view text) {
     return builder.TakeResult();
 }
 
+bool IsJson(std::string_view text) {
+    return Json::accept(text);
+}
+
 std::string ToJson(const Value& value) {
     constexpr int NO_INDENT = -1;
     return Convert(value).dump(NO_INDENT, ' ', false, Json::error_handler_t::replace);

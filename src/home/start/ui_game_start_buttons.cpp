@@ -6,6 +6,7 @@
 #include "config/config_manager.h"
 #include "config/constants/define_analysis_event_id.h"
 #include "config/constants/define_audio_name.h"
+#include "config/constants/define_constant.h"
 #include "config/general/sensitive_config.h"
 #include "core/first_match_guide.h"
 #include "core/global.h"
@@ -93,6 +94,8 @@ void UIGameStart::BindButtons() {
     OnClick(BTN_CHAPTERS, OnRpgBattleClick);
 
     if (!_inputName) return;
+    // A sensitive word that is longer can never be in a name, and the list from the server is judged by that.
+    _inputName->SetCharacterLimit(DefineConstant::NAME_LENGTH);
     _inputName->onBeginEdit.Add([] { Global::PlayAudio(DefineAudioName::UI_CLICK); });
     _inputName->onEndEdit.Add(Bind(this, &UIGameStart::OnNameEdited));
 }

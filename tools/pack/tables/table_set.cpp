@@ -66,7 +66,7 @@ void ReadInto(Sheet<Row>& sheet, const Packer& packer, std::string_view file, st
 }
 
 std::vector<SensitiveWord> ReadSensitiveWords(const Packer& packer, std::string_view language) {
-    const std::string file = fmt::format("texts/sensitive_words_{}.txt", language);
+    const std::string file = SensitiveWordsFile(language);
     const std::string text = packer.ReadText(file);
     std::vector<SensitiveWord> words;
     for (int line = 1; const std::string_view untrimmed : Split(text, '\n')) {
@@ -78,6 +78,16 @@ std::vector<SensitiveWord> ReadSensitiveWords(const Packer& packer, std::string_
     return words;
 }
 
+std::string PathOf(std::string_view name, std::string_view language) {
+    return language.empty() ? TablePath(name) : TablePath(fmt::format("{}_{}", name, language));
+}
+
+}  // namespace
+
+std::string SensitiveWordsFile(std::string_view language) {
+    return fmt::format("texts/sensitive_words_{}.txt", language);
+}
+
 Bytes EncodeSensitiveWords(const std::vector<SensitiveWord>& words) {
     std::string joined;
     for (const SensitiveWord& entry : words) joined += (joined.empty() ? "" : ",") + entry.word;
@@ -85,12 +95,6 @@ Bytes EncodeSensitiveWords(const std::vector<SensitiveWord>& words) {
     writer.WriteString(joined);
     return writer.Take();
 }
-
-std::string PathOf(std::string_view name, std::string_view language) {
-    return language.empty() ? TablePath(name) : TablePath(fmt::format("{}_{}", name, language));
-}
-
-}  // namespace
 
 TableSet::TableSet(const Packer& packer) {
     ForEachSheet(*this, [&](auto& sheet, std::string_view name, std::string_view language) {

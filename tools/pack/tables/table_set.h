@@ -21,6 +21,11 @@ struct SensitiveWord : Place {
     std::string word;
 };
 
+// Where the words of a language are written, one on a line, within the content.
+std::string SensitiveWordsFile(std::string_view language);
+// The file that the game reads.
+engine::Bytes EncodeSensitiveWords(const std::vector<SensitiveWord>& words);
+
 // Every table as content/tables and content/texts have it. Other recipes may read it too, to fit a map to its scene
 // row, say.
 struct TableSet {

@@ -20,7 +20,7 @@ constexpr double BLINK_SECONDS = 1;
 
 std::u32string WithoutControlCharacters(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, [](char32_t c) { return c < U' ' || (c >= U'\x7F' && c < U'\xA0'); });
+    std::erase_if(characters, [](char32_t c) { return !TextField::Keeps(c); });
     return characters;
 }
 

@@ -24,6 +24,8 @@ public:
     void SetText(std::string_view text);
     // In characters; 0 is no limit.
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
+    // Whether the field keeps a character that is typed or set. Control characters are dropped.
+    static bool Keeps(char32_t character) { return character >= U' ' && (character < U'\x7F' || character >= U'\xA0'); }
 
     bool IsEditing() const { return _isEditing; }
     void BeginEdit();

@@ -2,8 +2,9 @@
 
 #include <regex>
 
+#include "config/constants/define_constant.h"
 #include "engine/base/strings.h"
-#include "framework/word_filter.h"
+#include "pack/packer.h"
 #include "pack/tables/checks/checks.h"
 
 using namespace engine;
@@ -44,13 +45,24 @@ void CheckRobotNames(const Sheet<RandomNameConfigItem>& sheet) {
     row.Expect(!row.names.empty() && std::ranges::count(row.names, "") == 0, "a name is empty");
 }
 
-// The filter drops blanks and "&" from a name and lowers its case, so a word with any of those would never match, and
-// the game would refuse the whole list.
+// The game keeps a word that no name can hold, but it never matches, so in our own list it is a mistake.
 void CheckSensitiveWord(const SensitiveWord& entry) {
-    entry.Expect(entry.word.find_first_of(" &,") == std::string::npos, "a word cannot hold a blank, '&' or ','");
-    entry.Expect(framework::WordFilter::CanMatch(entry.word), "a word must be in lower case");
-    entry.Expect(CountCharacters(entry.word) <= framework::WordFilter::MAX_WORD_LENGTH,
-                 "this word is too long for the filter");
+    entry.Expect(entry.word.find(',') == std::string::npos, "a word cannot hold ',', which parts the words");
+    entry.Expect(SensitiveConfig::NameCanHold(entry.word),
+                 fmt::format("no name can hold this word: it must be in lower case, without a blank, '&' or a control "
+                             "character, and at most {} characters long",
+                             DefineConstant::NAME_LENGTH));
+}
+
+// The game reads the list as it reads one from the server, and must take it.
+void CheckSensitiveList(const std::vector<SensitiveWord>& words, std::string_view language) {
+    const Bytes file = EncodeSensitiveWords(words);
+    BinaryReader reader(file);
+    try {
+        SensitiveConfig::ReadWords(reader);
+    } catch (const FormatError& error) {
+        Packer::OriginOf(SensitiveWordsFile(language)).Fail(fmt::format("the game would refuse it: {}", error.what()));
+    }
 }
 
 }  // namespace
@@ -83,6 +95,7 @@ void CheckTexts(const TableSet& tables) {
         CheckLines(tables.taunts[language], SubtitleConfig::NORMAL, SubtitleConfig::KILL);
         CheckLines(tables.battleCries[language], RpgSubtitleConfig::RETREAT, RpgSubtitleConfig::ATTACK);
         std::ranges::for_each(tables.sensitiveWords[language], CheckSensitiveWord);
+        CheckSensitiveList(tables.sensitiveWords[language], LANGUAGES[language]);
     }
 }
 
