@@ -5,6 +5,7 @@
 #include "config/constants/define_layer.h"
 #include "core/view/weapon_render_object.h"
 #include "core/world_test.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/render/material.h"
@@ -72,10 +73,13 @@ TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToT
     view.Wear(*hat);
     view.Wear(*feather);
     view.GetNode().SetLocalPosition({7, 0, 0});
+    first->SetBodyGroup(7);
+    EXPECT_EQ(view.GetNode().Get<Body>()->Group(), 7u);
     first->OnDisappear();
 
     const auto second = MakeFigure({-5, 0, 0});
     ASSERT_EQ(second->CharacterView(), &view);
+    EXPECT_EQ(view.GetNode().Get<Body>()->Group(), 0u);
     EXPECT_EQ(first->Position(), Vec3(7, 0, 0));
     first->SetPosition({9, 0, 9});
     first->OnDisappear();
