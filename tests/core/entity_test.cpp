@@ -89,6 +89,30 @@ TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToT
     EXPECT_FALSE(hat || feather);
 }
 
+// A position that is set is where the entity, its view and its body then stand: also where the physics step has moved
+// the view since that same position was set, and one float step from where the view stands.
+TEST_F(EntityTest, APositionThatIsSetLandsWhateverMovedTheViewSince) {
+    const auto figure = MakeFigure();
+    Settle();
+    const Node& view = figure->CharacterView()->GetNode();
+    const Vec3 edge{-42, 0, 4};
+    figure->SetPosition(edge);
+    figure->SetVelocity({0, 0, 20});
+    Tick();
+    ASSERT_GT(view.LocalPosition().z, edge.z + 0.2f);
+    figure->SetPosition(edge);
+    EXPECT_EQ(view.LocalPosition(), edge);
+
+    const Vec3 beyond{std::nextafter(edge.x, -INFINITY), edge.y, edge.z};
+    figure->SetPosition(beyond);
+    figure->SetPosition(edge);
+    EXPECT_EQ(view.LocalPosition(), edge);
+    EXPECT_EQ(figure->transform.position, edge);
+    figure->SetVelocity({});
+    Tick();
+    EXPECT_EQ(view.LocalPosition().x, edge.x);
+}
+
 TEST_F(EntityTest, AViewThatArrivesForAnEntityThatIsGoneGoesToThePool) {
     const auto left = MakeFigure();
     left->OnDisappear();
