@@ -185,6 +185,46 @@ TEST_F(BuffsTest, TwinsPressedAgainstAnEdgeOrIntoACornerKeepTheirOwnerOnTheMap) 
     }
 }
 
+// A guard of the greatest size, a giant with the longest blade, is as wide as the gap to a copy, so copies that face a
+// little askew stand inside it. Neither they nor it shove one another: it stands where it is, and they around it, until
+// a rival comes.
+TEST_F(BuffsTest, CopiesFacingAskewNeverShoveAGuardOfTheGreatestSize) {
+    constexpr int TICKS = 120;
+    for (const float otherWay : {1.0f, -1.0f}) {
+        SCOPED_TRACE(otherWay);
+        StartDuel();
+        for (const int buff : {TWINS, GIANT}) {
+            GiveBuff(Self(), buff);
+            Self().GetBuff(buff)->remainTime = INFINITY;
+        }
+        Self().SetWeaponLength(BattleData::WeaponMaxRenderLength());
+        Self().SetPlayerInput(false, {});
+        WaitForState(Self(), EPlayerState::Defence);
+        driver.Wait(0.5f);
+        float askew = 20;
+        for (const uint64_t id : Self().harmonic.harmonics) {
+            Match().GetAlivePlayer(id)->SetLocalRotation(LookRotation(Rotate(AngleAxis(askew, UP), FORWARD)));
+            askew *= otherWay;
+        }
+        const Vec3 start = Self().Position();
+        float farthest = 0;
+        for (int tick = 0; tick < TICKS; ++tick) {
+            driver.Tick();
+            farthest = std::max(farthest, glm::distance(start, Self().Position()));
+        }
+        EXPECT_LT(farthest, 1e-3f);
+        EXPECT_EQ(StateOf(Self()), EPlayerState::Defence);
+        for (const uint64_t id : Self().harmonic.harmonics) {
+            EXPECT_NEAR(glm::distance(Match().GetAlivePlayer(id)->Position(), start), 5, 1e-3f);
+        }
+
+        // A rival still shoves it.
+        Place(Rival(), start + RIGHT, FORWARD);
+        driver.Tick(10);
+        EXPECT_GT(glm::distance(start, Self().Position()), 0.5f);
+    }
+}
+
 // Whatever moves them, a walk, a throw or the physics step that shoves bodies apart, each tick ends with the twins and
 // their owner on the map. A guard of the greatest size is as wide as the gap to a copy, so that a copy that faces a
 // little askew shoves it at a run, every tick anew.

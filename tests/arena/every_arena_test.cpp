@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "arena/arena_fixture.h"
+#include "arena/match/battle_data.h"
 #include "config/arena/scene_unlock_config.h"
 #include "config/constants/define_analysis_event_id.h"
+#include "config/constants/define_layer.h"
+#include "core/view/entity_render_object.h"
 #include "drive/bots/arena_bot.h"
+#include "engine/physics/collision.h"
 #include "support/fakes/analytics_recorder.h"
 
 namespace test {
@@ -52,44 +58,119 @@ INSTANTIATE_TEST_SUITE_P(OneSeed, EveryArena, testing::Combine(testing::Range(0,
 INSTANTIATE_TEST_SUITE_P(LongManySeeds, EveryArena,
                          testing::Combine(testing::Range(0, ARENA_COUNT), testing::Range(2, 6)));
 
-// Matches on the first arena, one seed after another in one run, in which every fighter has twins from the countdown to
-// the end. Each tick ends with every one of them and every copy on the map as it is then, but for those that the
-// closing edge has just left outside, who die.
-using LongTwinsMatches = ArenaTest;
+// Notes whether anything but the ground touched a fighter's body in a tick: a rival or a rival's blade, an item, a
+// piece or a wall. Its own copies and their blades do not count.
+class Touches : public engine::Component {
+public:
+    void OnCollisionEnter(const engine::Collision& collision) override { Note(collision); }
+    void OnCollisionStay(const engine::Collision& collision) override { Note(collision); }
 
-TEST_F(LongTwinsMatches, EndEveryTickWithOwnersAndCopiesOnTheMap) {
-    constexpr int SEEDS = 5;
-    constexpr int TWINS = 8;
-    for (int seed = 1; seed <= SEEDS; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        driver.options.seed = seed;
-        Enter();
-        driver.Run(fmt::format("arena {}", MEADOW));
-        for (const auto& player : Match().allMatchMainPlayers) player->AddBuffs(TWINS);
-        driver.Tick();
-        for (const auto& player : Match().allMatchMainPlayers) player->GetBuff(TWINS)->remainTime = INFINITY;
-        int ticksOffMap = 0;
-        float farthest = 0;
-        driver.afterTick = [&] {
-            const MatchEntity& match = Match();
-            bool isOffMap = false;
-            for (const auto& player : match.alivePlayerEntities) {
-                const bool hasCopies = std::ranges::any_of(player->harmonic.harmonics,
-                                                           [&](uint64_t id) { return match.GetAlivePlayer(id); });
-                if (player->WillDead() || !(player->IsHarmonic() || hasCopies)) continue;
-                Vec3 onMap = player->Position();
-                if (!match.MakeSureInSide(onMap)) continue;
-                isOffMap = true;
-                farthest = std::max(farthest, glm::distance(onMap, player->Position()));
-            }
-            ticksOffMap += isOffMap;
-        };
-        const bool isOver = drive::ArenaBot(driver).Play();
-        driver.afterTick = {};
-        ASSERT_TRUE(isOver);
-        EXPECT_EQ(ticksOffMap, 0) << "as far as " << farthest << " beyond the edge";
+    bool touched = false;
+
+private:
+    void Note(const engine::Collision& collision) {
+        const Node* other = collision.other;
+        if (!other || other->Layer() == DefineLayer::Ground) return;
+        const auto* view = other->GetInParents<EntityRenderObject>();
+        const auto* theirs = view ? dynamic_cast<const PlayerEntity*>(view->Owner()) : nullptr;
+        const auto* own = dynamic_cast<const PlayerEntity*>(GetNode().Get<EntityRenderObject>()->Owner());
+        touched |= !theirs || !own || (theirs != own && !own->HarmonicCheck(*theirs) && !theirs->HarmonicCheck(*own));
     }
+};
+
+// Whole matches in every arena, in which every fighter has twins from the countdown to the end: once as they come and
+// once at the greatest size, a giant with the longest blade. Each tick ends with every owner and copy on the map, but
+// for those that the closing edge has just left outside, who die. And a guard never moves unless a rival, an item or
+// a wall touched it lately, a knock-back carries it, or a copy that meets the edge throws it.
+class LongTwinsMatches : public ArenaTest, public testing::WithParamInterface<std::tuple<int, int, bool>> {};
+
+TEST_P(LongTwinsMatches, KeepOwnersAndCopiesOnTheMapAndGuardsWhereTheyStand) {
+    constexpr int TWINS = 8;
+    constexpr int GIANT = 5;
+    constexpr float COPY_DISTANCE = 5;
+    // A body that something shoved glides on for a few ticks, ever slower.
+    constexpr int GLIDE_TICKS = 10;
+    constexpr float STILL = 1e-3f;
+    const auto [card, seed, isGreatest] = GetParam();
+    driver.options.seed = seed;
+    Enter();
+    driver.Run(fmt::format("arena {}", Tables().SceneUnlockConfig().GetItem(card)->sceneId));
+    const std::vector<int> buffs = isGreatest ? std::vector{TWINS, GIANT} : std::vector{TWINS};
+    for (const auto& player : Match().allMatchMainPlayers) {
+        for (const int buff : buffs) player->AddBuffs(buff);
+        if (isGreatest) player->SetWeaponLength(BattleData::WeaponMaxRenderLength());
+    }
+    driver.Tick();
+    for (const auto& player : Match().allMatchMainPlayers) {
+        for (const int buff : buffs) player->GetBuff(buff)->remainTime = INFINITY;
+    }
+
+    struct Guard {
+        Vec3 position;
+        std::set<uint64_t> copies;
+        bool isQuiet = false;
+        bool mayBeThrown = false;
+        int ticksSinceTouched = 0;
+    };
+    std::map<uint64_t, Guard> guards;
+    int ticksOffMap = 0;
+    float farthestOff = 0;
+    int ticksMoved = 0;
+    float farthestMoved = 0;
+    driver.afterTick = [&] {
+        MatchEntity& match = Match();
+        // With no rival left, a match would run on for as long as the copies live.
+        if (match.AliveFighterCount() == 1) {
+            for (const auto& player : match.allMatchMainPlayers) {
+                if (PlayerBuff* twins = player->GetBuff(TWINS)) twins->remainTime = 0;
+            }
+        }
+        bool isOffMap = false;
+        for (const auto& player : match.alivePlayerEntities) {
+            std::set<uint64_t> copies;
+            bool mayBeThrown = false;
+            for (const uint64_t id : player->harmonic.harmonics) {
+                const PlayerEntity* copy = match.GetAlivePlayer(id);
+                if (!copy) continue;
+                copies.insert(id);
+                const Vec3 place =
+                    player->Position() + Rotate(copy->harmonic.rotation, player->Forward()) * COPY_DISTANCE;
+                mayBeThrown |= !match.IsInMapArea(place);
+            }
+            if (!player->WillDead() && (player->IsHarmonic() || !copies.empty())) {
+                Vec3 onMap = player->Position();
+                if (match.MakeSureInSide(onMap)) {
+                    isOffMap = true;
+                    farthestOff = std::max(farthestOff, glm::distance(onMap, player->Position()));
+                }
+            }
+            if (player->IsHarmonic() || !player->RenderObject()) continue;
+
+            Touches& touches = player->RenderObject()->GetNode().GetOrAdd<Touches>();
+            Guard& guard = guards[player->EntityId()];
+            guard.ticksSinceTouched = std::exchange(touches.touched, false) ? 0 : guard.ticksSinceTouched + 1;
+            const bool isQuiet = !player->WillDead() && player->state.curState == EPlayerState::Defence &&
+                                 Approximately(player->collision.velocity, Vec3());
+            const Vec3 step = player->Position() - guard.position;
+            const float moved = glm::length(Vec2(step.x, step.z));
+            if (guard.isQuiet && isQuiet && !guard.mayBeThrown && copies == guard.copies &&
+                guard.ticksSinceTouched > GLIDE_TICKS && moved > STILL) {
+                ++ticksMoved;
+                farthestMoved = std::max(farthestMoved, moved);
+            }
+            guard = {player->Position(), copies, isQuiet, mayBeThrown, guard.ticksSinceTouched};
+        }
+        ticksOffMap += isOffMap;
+    };
+    const bool isOver = drive::ArenaBot(driver).Play();
+    driver.afterTick = {};
+    ASSERT_TRUE(isOver);
+    EXPECT_EQ(ticksOffMap, 0) << "as far as " << farthestOff << " beyond the edge";
+    EXPECT_EQ(ticksMoved, 0) << "by as much as " << farthestMoved << " in a tick";
 }
+
+INSTANTIATE_TEST_SUITE_P(LongEveryArena, LongTwinsMatches,
+                         testing::Combine(testing::Range(0, ARENA_COUNT), testing::Values(1, 2), testing::Bool()));
 
 }  // namespace
 }  // namespace test

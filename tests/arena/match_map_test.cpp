@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <utility>
 
 #include "arena/arena_fixture.h"
+#include "arena/character/move_system.h"
 #include "config/constants/define_constant.h"
 #include "core/view/entity_render_object.h"
 #include "core/world/map_object_manager.h"
@@ -138,6 +140,37 @@ TEST_F(MatchMap, AnOwnerThatTheEdgeLeavesOutsideFallsWhereItStandsWithItsTwins) 
     EXPECT_LT(glm::distance(owner.Position(), stand), 0.01f);
     driver.Tick();
     EXPECT_TRUE(!twin || twin->IsDead());
+}
+
+// An owner with twins, and a fighter set down with the clamp, a float step beyond an edge that stays are put onto that
+// edge, and there they stand on the map: when the other edge closes, they live.
+TEST_F(MatchMap, WhomTheClampPutsOnTheEdgeIsNeverTakenForOutside) {
+    constexpr int TWINS = 8;
+    const auto [outwards, along] = StartOneStepMatch();
+    const auto beyondEdge = [](const Vec3& direction) {
+        for (int edge = 0; edge < MapRect::EDGE_COUNT; ++edge) {
+            if (MapRect::GetNormal(edge) == direction) return direction * std::nextafter(Map().mapRect[edge], INFINITY);
+        }
+        return Vec3();
+    };
+    PlayerEntity& owner = *Robots().front();
+    owner.AddBuffs(TWINS);
+    driver.Tick();
+    owner.GetBuff(TWINS)->remainTime = INFINITY;
+    // With its twins to either side, well inside.
+    owner.SetLocalRotation(LookRotation(along));
+    owner.SetPosition(beyondEdge(along));
+    PlayerEntity& fighter = *Robots()[1];
+    fighter.SetPosition(beyondEdge(-along));
+    MoveSystem::SetPlayerPosition(Match(), fighter, beyondEdge(-along));
+
+    const float closing = Map().mapRect[Map().scaleIndex];
+    ASSERT_TRUE(driver.WaitFor([&] { return Match().Time() > 8.1f; }, 9));
+    EXPECT_LT(Map().mapRect[Map().scaleIndex], closing);
+    for (const PlayerEntity* player : {&owner, &fighter}) {
+        EXPECT_FALSE(player->IsDead());
+        EXPECT_TRUE(Match().IsInMapArea(player->Position()));
+    }
 }
 
 TEST_F(MatchMap, StepsGrowOrFadeAndStopWithTheirCount) {

@@ -5,6 +5,7 @@
 #include "config/constants/define_layer.h"
 #include "core/view/weapon_render_object.h"
 #include "core/world_test.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/render/material.h"
@@ -72,10 +73,13 @@ TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToT
     view.Wear(*hat);
     view.Wear(*feather);
     view.GetNode().SetLocalPosition({7, 0, 0});
+    first->SetBodyGroup(7);
+    EXPECT_EQ(view.GetNode().Get<Body>()->Group(), 7u);
     first->OnDisappear();
 
     const auto second = MakeFigure({-5, 0, 0});
     ASSERT_EQ(second->CharacterView(), &view);
+    EXPECT_EQ(view.GetNode().Get<Body>()->Group(), 0u);
     EXPECT_EQ(first->Position(), Vec3(7, 0, 0));
     first->SetPosition({9, 0, 9});
     first->OnDisappear();
@@ -83,6 +87,30 @@ TEST_F(EntityTest, AnEntityThatHasDisappearedKeepsItsLastPoseAndLeavesItsViewToT
     Tick();
     EXPECT_TRUE(view.IsActiveAndEnabled());
     EXPECT_FALSE(hat || feather);
+}
+
+// A position that is set is where the entity, its view and its body then stand: also where the physics step has moved
+// the view since that same position was set, and one float step from where the view stands.
+TEST_F(EntityTest, APositionThatIsSetLandsWhateverMovedTheViewSince) {
+    const auto figure = MakeFigure();
+    Settle();
+    const Node& view = figure->CharacterView()->GetNode();
+    const Vec3 edge{-42, 0, 4};
+    figure->SetPosition(edge);
+    figure->SetVelocity({0, 0, 20});
+    Tick();
+    ASSERT_GT(view.LocalPosition().z, edge.z + 0.2f);
+    figure->SetPosition(edge);
+    EXPECT_EQ(view.LocalPosition(), edge);
+
+    const Vec3 beyond{std::nextafter(edge.x, -INFINITY), edge.y, edge.z};
+    figure->SetPosition(beyond);
+    figure->SetPosition(edge);
+    EXPECT_EQ(view.LocalPosition(), edge);
+    EXPECT_EQ(figure->transform.position, edge);
+    figure->SetVelocity({});
+    Tick();
+    EXPECT_EQ(view.LocalPosition().x, edge.x);
 }
 
 TEST_F(EntityTest, AViewThatArrivesForAnEntityThatIsGoneGoesToThePool) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/map/map_info.h"
 #include "core/map/map_rect.h"
 #include "support/checks/log_capture.h"
@@ -68,6 +71,27 @@ TEST(MapRect, MeasuresItsEdgesFromTheOrigin) {
         EXPECT_FALSE(rect.Contains(outside));
         EXPECT_TRUE(rect.Clamp(outside));
         EXPECT_EQ(outside, MapRect::GetNormal(edge) * rect[edge] + UP);
+    }
+}
+
+// Whatever the clamp gives, the inside test takes for inside, and the clamp reports just what that test calls outside:
+// a hair beyond an edge, on it, far off, or no number at all.
+TEST(MapRect, WhatTheClampGivesIsInside) {
+    const MapRect rect{42, 42, 30, 36};
+    std::vector<Vec3> points{{0, 0, 0}, {-42, 0, 30}, {42, 0, -36}, {NAN, 0, 1}, {1, 0, NAN}, {INFINITY, 0, -INFINITY}};
+    for (int edge = 0; edge < MapRect::EDGE_COUNT; ++edge) {
+        for (const float beyond : {std::nextafter(rect[edge], INFINITY), 1e6f}) {
+            points.push_back(MapRect::GetNormal(edge) * beyond);
+        }
+    }
+    for (const Vec3& point : points) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.z);
+        Vec3 clamped = point;
+        EXPECT_EQ(rect.Clamp(clamped), !rect.Contains(point));
+        EXPECT_TRUE(rect.Contains(clamped));
+        if (rect.Contains(point)) {
+            EXPECT_EQ(clamped, point);
+        }
     }
 }
 

@@ -154,6 +154,10 @@ void MatchEntity::LowerBoxSupply() {
 
 void MatchEntity::CreateHarmonics(PlayerEntity& player) {
     const MapTransformInfo pose{.pos = player.Position(), .rot = player.LocalRotation()};
+    // Their bodies overlap the owner's whenever they face a little askew, and would shove it about. The owner's handle
+    // names no other character, in this match or any other, and a view that goes back to the pool leaves the group.
+    const uint64_t group = Handle(&player).Id();
+    player.SetBodyGroup(group);
     for (const Quat& rotation : HarmonicsRotation) {
         PlayerEntity& copy =
             *CreatePlayer(SkinIdOf(player), WeaponIdOf(player), pose, DefineConstant::SELF_AREA_IN_COLOR,
@@ -161,6 +165,7 @@ void MatchEntity::CreateHarmonics(PlayerEntity& player) {
         copy.InitAsHormonic();
         copy.harmonic.owner = player.EntityId();
         copy.harmonic.rotation = rotation;
+        copy.SetBodyGroup(group);
         copy.SetName(player.Name());
         // Not the buffed length: a copy's first cut writes its length back to the owner, for good.
         copy.ResponseWeaponLength(player.NormalWeaponLength());
@@ -168,7 +173,7 @@ void MatchEntity::CreateHarmonics(PlayerEntity& player) {
         copy.SetInput(player.input.touched, player.input.moveDir);
         player.harmonic.harmonics.insert(copy.EntityId());
     }
-    // Left inside their owner for even one tick, they would shove it aside.
+    // In formation at once, not for a tick inside their owner.
     MoveSystem::CheckHarmonicPosition(*this, player);
 }
 

@@ -27,7 +27,6 @@ Vec3 BaseEntity::Forward() const {
 }
 
 void BaseEntity::SetPosition(const Vec3& position) {
-    if (Approximately(position, Position())) return;
     transform.position = position;
     if (render.renderObject) render.renderObject->SetPosition(position);
 }

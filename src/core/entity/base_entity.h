@@ -19,6 +19,7 @@ public:
     // Never read back from the view.
     const engine::Vec3& LocalScale() const { return transform.localScale; }
 
+    // Lands as it is, however little it differs from where the view stands.
     void SetPosition(const engine::Vec3& position);
     void SetLocalRotation(const engine::Quat& localRotation);
     // Turns the facing about the vertical. The stored rotation is left as it was.

@@ -109,6 +109,11 @@ void PlayerBaseEntity::MoveTo(const Vec3& targetPos) {
     if (_renderObject) _renderObject->MoveTo(targetPos);
 }
 
+void PlayerBaseEntity::SetBodyGroup(uint64_t group) {
+    collision.bodyGroup = group;
+    if (_renderObject) _renderObject->SetBodyGroup(group);
+}
+
 void PlayerBaseEntity::PlayAudio(std::string_view audioName, bool isLoop) {
     if (_renderObject) _renderObject->PlayAudio(audioName, isLoop);
 }

@@ -54,6 +54,8 @@ struct PlayerCollisionComponent : framework::BaseComponent {
     engine::Vec3 velocity;
     // Of the body, not the blade.
     bool colliderEnable = true;
+    // Bodies of one group other than 0 never shove one another (see engine::Body).
+    uint64_t bodyGroup = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/map/map_rect.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/log.h"
@@ -34,8 +35,9 @@ bool MapRect::Contains(const Vec3& pos) const {
 
 bool MapRect::Clamp(Vec3& pos) const {
     const bool outside = !Contains(pos);
-    pos.x = engine::Clamp(pos.x, -left, right);
-    pos.z = engine::Clamp(pos.z, -bottom, top);
+    // Put so that what fails the test above lands on an edge, a coordinate that is no number too.
+    pos.x = pos.x >= -left ? std::min(pos.x, right) : -left;
+    pos.z = pos.z >= -bottom ? std::min(pos.z, top) : -bottom;
     return outside;
 }
 

@@ -25,7 +25,8 @@ struct MapRect {
 
     // The edges count as inside, and height does not matter.
     bool Contains(const engine::Vec3& pos) const;
-    // Moves a position inside; true if it was not.
+    // Moves a position onto the nearest edge when Contains says it is outside, and says so. What it gives is always
+    // inside.
     bool Clamp(engine::Vec3& pos) const;
 
     // Outwards from an edge.

@@ -46,6 +46,9 @@ void BasePlayerRenderObject::Initialize() {
     ResumeAnimation();
     InitMaterial();
     InitBoxCollider();
+    // A view from the pool must not keep the group of its last owner.
+    const PlayerBaseEntity* player = Player();
+    SetBodyGroup(player ? player->collision.bodyGroup : 0);
 }
 
 void BasePlayerRenderObject::ResumeAnimation() {
@@ -179,6 +182,10 @@ void BasePlayerRenderObject::MoveTo(const Vec3& pos) {
 
 void BasePlayerRenderObject::SetMass(float mass) {
     if (_rigidbody) _rigidbody->SetMass(mass);
+}
+
+void BasePlayerRenderObject::SetBodyGroup(uint64_t group) {
+    if (_rigidbody) _rigidbody->SetGroup(group);
 }
 
 void BasePlayerRenderObject::PlayAudio(std::string_view audioName, bool isLoop) {

@@ -73,6 +73,7 @@ public:
     void SetVelocity(const engine::Vec3& velocity);
     void MoveTo(const engine::Vec3& pos);
     void SetMass(float mass);
+    void SetBodyGroup(uint64_t group);
 
     // Sounds that come from the character
 

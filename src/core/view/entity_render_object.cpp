@@ -26,10 +26,9 @@ uint64_t EntityRenderObject::GetEntityId() const {
 }
 
 void EntityRenderObject::InitTransform() {
-    _lastPosition = Vec3();
     _lastRotation = IDENTITY;
     _lastForward = FORWARD;
-    GetNode().SetLocalPosition(_lastPosition);
+    GetNode().SetLocalPosition({});
     GetNode().SetLocalRotation(_lastRotation);
     CopyOwnerPose();
 }
@@ -42,14 +41,11 @@ void EntityRenderObject::CopyOwnerPose() {
 }
 
 void EntityRenderObject::SetPosition(const Vec3& position) {
-    if (Approximately(position, _lastPosition)) return;
     GetNode().SetLocalPosition(position);
-    _lastPosition = position;
 }
 
 void EntityRenderObject::SetWorldPosition(const Vec3& position) {
     GetNode().SetPosition(position);
-    _lastPosition = GetNode().LocalPosition();
 }
 
 void EntityRenderObject::SetRotation(const Quat& rotation) {

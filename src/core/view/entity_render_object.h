@@ -18,8 +18,8 @@ class BaseEntity;
 class ItemEntity;
 
 // The view of an entity in the scene. It lives through many owners: the pools lend it out and take it back. It shares
-// one material between its renderers, and writes a position, rotation or facing only when that differs from the last
-// one written the same way.
+// one material between its renderers, and writes a rotation or facing only when that differs from the last one written
+// the same way. A position always lands, also where the physics step has moved the node since the last one.
 class EntityRenderObject : public engine::Component {
 public:
     static constexpr ViewKind KIND = ViewKind::Other;
@@ -65,7 +65,6 @@ protected:
 private:
     void CopyOwnerPose();
 
-    engine::Vec3 _lastPosition;
     engine::Quat _lastRotation = engine::IDENTITY;
     engine::Vec3 _lastForward;
     std::shared_ptr<engine::Material> _material;

@@ -27,6 +27,12 @@ void Body::SetVelocity(const Vec3& velocity) {
     if (_frozen != Frozen::All) _velocity = velocity;
 }
 
+void Body::SetGroup(uint64_t group) {
+    if (group == _group) return;
+    _group = group;
+    if (IsActiveAndEnabled()) Use<Physics>().Notice(GetNode());
+}
+
 void Body::MoveTo(const Vec3& position) {
     GetNode().SetPosition(position);
 }

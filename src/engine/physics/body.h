@@ -33,6 +33,11 @@ public:
     void MoveTo(const Vec3& position);
     bool IsSleeping() const { return _isSleeping; }
 
+    // Bodies that share a group other than 0 pass through one another: neither pushes the other, and no solid contact
+    // between them is reported. Everything else meets each of them as before, and sensors sense them as ever.
+    uint64_t Group() const { return _group; }
+    void SetGroup(uint64_t group);
+
     // Also stops the body at once, so that it does not fall for the rest of the tick.
     void Destroy();
 
@@ -50,6 +55,7 @@ private:
     Frozen _frozen = Frozen::Nothing;
     Vec3 _velocity;
     bool _isSleeping = false;
+    uint64_t _group = 0;
 };
 
 }  // namespace engine

@@ -154,6 +154,45 @@ TEST_F(BodiesTest, ACharacterShovesASleepingItemAside) {
     EXPECT_LT(glm::distance(item.Position(), character.Position()), 8);
 }
 
+// Bodies of one group stand inside one another for as long as they stay in it, also when they join it while touching,
+// and neither is told of the other. Any other pair parts, and a blade senses them all.
+TEST_F(BodiesTest, BodiesOfOneGroupPassThroughOneAnother) {
+    AddGround();
+    const struct {
+        uint64_t first;
+        uint64_t second;
+        bool isApart;
+    } cases[] = {{7, 7, false}, {7, 8, true}, {7, 0, true}, {0, 0, true}};
+    std::vector<std::pair<Node*, Node*>> pairs;
+    for (const auto& c : cases) {
+        const float z = 10.0f * static_cast<float>(pairs.size());
+        pairs.emplace_back(&AddCharacter("first", {0, 0, z}), &AddCharacter("second", {1, 0, z}));
+        pairs.back().first->Get<Body>()->SetGroup(c.first);
+        pairs.back().second->Get<Body>()->SetGroup(c.second);
+    }
+    Node& blade = AddBlade("blade", {0.5f, 1, -5}, 10);
+    RunFor(1);
+    EXPECT_THAT(TakeEvents(blade), testing::UnorderedElementsAre("+first", "+second"));
+    const auto gap = [](const std::pair<Node*, Node*>& pair) {
+        return pair.second->Position().x - pair.first->Position().x;
+    };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool isApart = cases[i].isApart;
+        EXPECT_NEAR(gap(pairs[i]), isApart ? 2 : 1, isApart ? 0.1f : 1e-4f);
+        EXPECT_EQ(testing::Value(TakeEvents(*pairs[i].first), testing::Contains("+second")), isApart);
+    }
+
+    // The first pair leaves the group and parts; the second, side by side, joins one and is put back inside each other.
+    pairs[0].second->Get<Body>()->SetGroup(0);
+    pairs[1].second->Get<Body>()->SetGroup(7);
+    pairs[1].second->Get<Body>()->MoveTo(pairs[1].first->Position() + RIGHT);
+    RunFor(1);
+    EXPECT_NEAR(gap(pairs[0]), 2, 0.1f);
+    EXPECT_NEAR(gap(pairs[1]), 1, 1e-4f);
+    EXPECT_THAT(TakeEvents(*pairs[1].first), ElementsAre("-second"));
+}
+
 // Only what touches a body that moves is kept awake with it: a block turned into the corner of a fighter's bounds, yet
 // clear of the fighter, sleeps while the fighter paces on the spot.
 TEST_F(BodiesTest, AnItemSleepsBesideACharacterWhoNeverRests) {

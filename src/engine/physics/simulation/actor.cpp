@@ -10,12 +10,16 @@ namespace {
 
 void GatherComponents(Actor& actor) {
     actor.body = nullptr;
+    actor.group = 0;
     actor.colliders.clear();
     actor.localBounds = {};
     if (!actor.node) return;
     for (const auto& component : actor.node->Components()) {
         auto* body = dynamic_cast<Body*>(component.get());
-        if (body && body->IsActiveAndEnabled()) actor.body = body;
+        if (body && body->IsActiveAndEnabled()) {
+            actor.body = body;
+            actor.group = body->Group();
+        }
     }
     for (Collider* collider : EnabledColliders(*actor.node)) {
         actor.colliders.push_back(collider);

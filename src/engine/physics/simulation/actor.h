@@ -36,6 +36,8 @@ struct Actor {
     Handle<Body> body;
     std::vector<Handle<Collider>> colliders;
     int layer = 0;
+    // The body's, or 0.
+    uint64_t group = 0;
     // Names the actor in contacts.
     uint64_t serial = 0;
 

@@ -50,12 +50,17 @@ float Damping(float drag, float seconds) {
 
 }  // namespace
 
-// An actor as the solver holds it. Its origin is the actor's centre of mass. One whose layer changes, or that gains
-// or loses the power to move, is retired and replaced.
+// An actor as the solver holds it. Its origin is the actor's centre of mass. One whose layer or group changes, or
+// that gains or loses the power to move, is retired and replaced, since the broad phase only asks about a pair when it
+// begins to overlap.
 class Solid : public btRigidBody {
 public:
     explicit Solid(Actor& owner)
-        : btRigidBody(0, nullptr, nullptr), actor(owner), layer(owner.layer), isMovable(IsMovable(owner)) {
+        : btRigidBody(0, nullptr, nullptr),
+          actor(owner),
+          layer(owner.layer),
+          group(owner.group),
+          isMovable(IsMovable(owner)) {
         setFriction(FRICTION);
         setSleepingThresholds(SLEEP_SPEED, SLEEP_RADIANS_PER_SECOND);
         Rebuild();
@@ -65,7 +70,10 @@ public:
     static Solid& Of(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
     bool IsRetired() const { return actor.solid != this; }
-    bool Suits() const { return layer == actor.layer && isMovable == IsMovable(actor) && hasShape == HasShape(); }
+    bool Suits() const {
+        return layer == actor.layer && group == actor.group && isMovable == IsMovable(actor) && hasShape == HasShape();
+    }
+    bool IsGroupedWith(const Solid& other) const { return group != 0 && group == other.group; }
 
     void Rebuild() {
         _shape = std::make_unique<SolidShape>(actor, isMovable);
@@ -104,6 +112,7 @@ public:
 
     Actor& actor;
     const int layer;
+    const uint64_t group;
     const bool isMovable;
     const bool hasShape = HasShape();
 
@@ -174,7 +183,8 @@ struct SolidWorld::Solver : btOverlapFilterCallback {
         const Solid& a = Solid::Of(first);
         const Solid& b = Solid::Of(second);
         return (a.isMovable || b.isMovable) && LayerRules::HasLayer(rules.SolidAgainst(a.layer), b.layer) &&
-               a.hasShape && b.hasShape && !a.IsRetired() && !b.IsRetired() && !a.actor.IsRelatedTo(b.actor);
+               a.hasShape && b.hasShape && !a.IsRetired() && !b.IsRetired() && !a.IsGroupedWith(b) &&
+               !a.actor.IsRelatedTo(b.actor);
     }
 
     const LayerRules& rules;
