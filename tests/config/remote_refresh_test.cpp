@@ -191,8 +191,8 @@ TEST_F(RemoteRefresh, AListIsTakenWholeWithAFewWordsThatNoNameCanHold) {
         {"turnip,swede,Big Bad,salsify,&", "Big Bad & co"},
         {"turnip,salsify,scorzonerahispanica", "scorzonerahi"},
     };
-    // Whose length reads as the start of a page: a blank, "<", "[" or "{".
-    for (const size_t length : {32, 60, 91, 123}) {
+    // Whose length reads as the start of a page: a blank, a quote, "<", "[" or "{".
+    for (const size_t length : {32, 34, 60, 91, 123}) {
         const std::string_view start = "turnip,salsify,";
         lists.emplace_back(std::string(start) + std::string(length - start.size(), 'x'), std::string(12, 'x'));
     }
@@ -294,6 +294,8 @@ TEST_F(RemoteRefresh, BytesThatAreNoWordListLeaveTheCachedOne) {
         {"a compact error in JSON", untyped(compactError)},
         {"a compact error in JSON sent as bytes", bytes(compactError)},
         {"a compact list in JSON", untyped(jsonList)},
+        // Its quote reads as a length of 34, which leaves words that a name could hold and a short tail.
+        {"a text in JSON", untyped(R"("forbidden,denied,expired,retry,later,please")")},
         {"a page of HTML with no blank",
          untyped("<html><head><title>403</title></head><body><h1>denied</h1></body></html>")},
         {"a page of HTML that splits into words", bytes(markupList)},

@@ -47,10 +47,9 @@ std::string_view TrimPage(std::string_view text) {
     return text;
 }
 
-// An object or a list, which is what a server answers in JSON.
+// Any one value of JSON: an object or a list, as a server mostly answers, but also a lone text in quotes.
 bool IsJsonPage(std::string_view text) {
-    const std::string_view trimmed = TrimPage(text);
-    return (trimmed.starts_with('{') || trimmed.starts_with('[')) && engine::IsJson(text);
+    return engine::IsJson(TrimPage(text));
 }
 
 // A page of HTML or XML: text that ends with a tag, and begins with a declaration or with a tag that is closed
@@ -65,8 +64,9 @@ bool IsMarkupPage(std::string_view text) {
 }
 
 // Whether the whole file is a page that a server sends, whatever its first byte would read as. In a file of ours that
-// byte is the length of the words: for it to read as the start of a page, the words would have to be 60, 91 or 123
-// bytes long ("<", "[" or "{"), or start the page after a length that reads as a blank, and then close the page too.
+// byte is the length of the words: for it to read as the start of a page, the words would have to be 34, 60, 91 or
+// 123 bytes long ('"', "<", "[" or "{"), or start the page after a length that reads as a blank, and then close the
+// page too, as no list of words that a name can hold does.
 bool IsPage(engine::ByteView file) {
     return IsJsonPage(engine::AsText(file)) || IsMarkupPage(engine::AsText(file));
 }
