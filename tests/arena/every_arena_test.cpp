@@ -115,7 +115,8 @@ std::vector<Bounds> ReachesOfMovingItems(const MatchEntity& match) {
 // for those that the closing edge has just left outside, who die. A guard never moves in a tick unless a rival, an item
 // or a wall touched it lately, a knock-back carries it, or a copy that meets the edge throws it. Nor do its copies
 // carry it through an item that they stand in: in any second without a rival's touch, a knock-back or a throw, it
-// moves no farther than what others set moving shoves a guard without twins.
+// moves no farther than what others set moving shoves a guard without twins. And once the last rival has fallen, the
+// match is over, however long the copies would live.
 class LongTwinsMatches : public ArenaTest, public testing::WithParamInterface<std::tuple<int, int, bool>> {};
 
 TEST_P(LongTwinsMatches, KeepOwnersAndCopiesOnTheMapAndGuardsWhereTheyStand) {
@@ -158,14 +159,10 @@ TEST_P(LongTwinsMatches, KeepOwnersAndCopiesOnTheMapAndGuardsWhereTheyStand) {
     int ticksMoved = 0;
     float farthestMoved = 0;
     float farthestInASecond = 0;
+    int ticksWithoutRivals = 0;
     driver.afterTick = [&] {
         MatchEntity& match = Match();
-        // With no rival left, a match would run on for as long as the copies live.
-        if (match.AliveFighterCount() == 1) {
-            for (const auto& player : match.allMatchMainPlayers) {
-                if (PlayerBuff* twins = player->GetBuff(TWINS)) twins->remainTime = 0;
-            }
-        }
+        ticksWithoutRivals += match.AliveFighterCount() <= 1 && !match.IsGameOver();
         const std::vector<Bounds> itemReaches = ReachesOfMovingItems(match);
         bool isOffMap = false;
         for (const auto& player : match.alivePlayerEntities) {
@@ -227,7 +224,8 @@ TEST_P(LongTwinsMatches, KeepOwnersAndCopiesOnTheMapAndGuardsWhereTheyStand) {
     ASSERT_TRUE(isOver);
     EXPECT_EQ(ticksOffMap, 0) << "as far as " << farthestOff << " beyond the edge";
     EXPECT_EQ(ticksMoved, 0) << "by as much as " << farthestMoved << " in a tick";
-    EXPECT_LT(farthestInASecond, FARTHEST_SHOVE);
+    EXPECT_LT(farthestInASecond, FARTHEST_SHOVE) << "in a second alone";
+    EXPECT_EQ(ticksWithoutRivals, 0) << "ticks in which the last one standing had not yet won";
 }
 
 INSTANTIATE_TEST_SUITE_P(LongEveryArena, LongTwinsMatches,

@@ -143,7 +143,8 @@ void MatchEntity::OnPlayerDead(PlayerEntity& deadPlayer) {
     LowerBoxSupply();
 
     if (deadPlayer.IsSelf()) Global::PlayAudio(DefineAudioName::PLAYER_DIE);
-    if (deadPlayer.IsSelf() || alivePlayerEntities.size() <= 1) GameOver();
+    // Copies are no fighters of their own: the last one standing wins at once, not once its twins lapse.
+    if (deadPlayer.IsSelf() || AliveFighterCount() <= 1) GameOver();
 }
 
 void MatchEntity::LowerBoxSupply() {
