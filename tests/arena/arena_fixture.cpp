@@ -58,9 +58,11 @@ void ArenaTest::RemoveAllItems() {
     }
 }
 
-ItemEntity& ArenaTest::AddItem(int itemId, const Vec3& pos) {
-    ItemEntity& item = Match().CreateItemEntity(*Tables().ItemConfig().GetItem(itemId), {.transformInfo = {pos}}, {});
+ItemEntity& ArenaTest::AddItem(int itemId, const Vec3& pos, bool hasBody) {
+    ItemEntity& item = Match().CreateItemEntity(*Tables().ItemConfig().GetItem(itemId),
+                                                {.initRigidbody = hasBody, .transformInfo = {pos}}, {});
     EXPECT_TRUE(driver.WaitFor([&] { return item.RenderObject() && item.CanPick(); }, 1));
+    item.CheckRigidbody();
     return item;
 }
 

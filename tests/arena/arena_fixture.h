@@ -31,8 +31,8 @@ protected:
     // A quiet match on the meadow without items or boxes, and with ground that stays.
     void StartBareMatch();
     void RemoveAllItems();
-    // Loaded and free.
-    game::ItemEntity& AddItem(int itemId, const engine::Vec3& pos);
+    // Loaded and free. With a body, it is shoved about as the map's items are once they have all loaded.
+    game::ItemEntity& AddItem(int itemId, const engine::Vec3& pos, bool hasBody = false);
     // Takes the tick in which it dies.
     void Kill(game::PlayerEntity& victim, const game::PlayerEntity* killer = nullptr);
 

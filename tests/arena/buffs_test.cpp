@@ -225,6 +225,56 @@ TEST_F(BuffsTest, CopiesFacingAskewNeverShoveAGuardOfTheGreatestSize) {
     }
 }
 
+// A copy is put on its place beside its owner anew every tick. Where an item stands there, the copy stands in it, and
+// were the item pushed out of the copy, it would be pushed at the owner, who would give way, and the copy would follow,
+// tick after tick, as far as the edge. Neither the item nor a guard with twins moves, with an ordinary blade or a late
+// one, and the copies' blades still cut the item.
+TEST_F(BuffsTest, AnItemOnACopysPlaceNeverCarriesAGuardAway) {
+    constexpr int PUMPKIN = 4;
+    constexpr int CAKE = 14;
+    constexpr int DRUM = 19;
+    constexpr int PINE = 26;
+    // From the copy's place towards its owner.
+    constexpr float INWARD = 1;
+    constexpr float SECONDS = 2;
+    for (const int itemId : {PUMPKIN, CAKE, DRUM, PINE}) {
+        for (const float blade : {19.8f, 40.0f}) {
+            SCOPED_TRACE(testing::Message() << "item " << itemId << ", blade " << blade);
+            StartDuel();
+            GiveBuff(Self(), TWINS);
+            Self().GetBuff(TWINS)->remainTime = INFINITY;
+            Self().SetWeaponLength(blade);
+            Self().SetPlayerInput(false, {});
+            WaitForState(Self(), EPlayerState::Defence);
+            driver.Wait(0.5f);
+            const Vec3 place = Match().GetAlivePlayer(*Self().harmonic.harmonics.begin())->Position();
+            const Vec3 start = Self().Position();
+            const Handle<ItemEntity> item =
+                &AddItem(itemId, place + Normalized(start - place) * INWARD, /*hasBody=*/true);
+            const Vec3 itemStart = item->Position();
+            float farthest = 0;
+            for (int tick = 0; tick < RoundToInt(SECONDS * 60); ++tick) {
+                driver.Tick();
+                farthest = std::max(farthest, glm::distance(start, Self().Position()));
+            }
+            EXPECT_LT(farthest, 0.05f);
+            EXPECT_LT(glm::distance(itemStart, item->Position()), 0.05f);
+            EXPECT_EQ(StateOf(Self()), EPlayerState::Defence);
+        }
+    }
+
+    // The last, a pine, is tall enough for every blade.
+    const std::set<uint64_t> copies = Self().harmonic.harmonics;
+    Self().SetPlayerInput(true, {});
+    EXPECT_TRUE(driver.WaitFor(
+        [&] {
+            return std::ranges::any_of(Match().itemEntities, [&](const auto& entry) {
+                return copies.contains(entry.second->runtime.lastHitter);
+            });
+        },
+        3));
+}
+
 // Whatever moves them, a walk, a throw or the physics step that shoves bodies apart, each tick ends with the twins and
 // their owner on the map. A guard of the greatest size is as wide as the gap to a copy, so that a copy that faces a
 // little askew shoves it at a run, every tick anew.

@@ -209,20 +209,34 @@ TEST_F(MatchRules, CopiesDoNotMakeALengthBuffPermanent) {
     EXPECT_EQ(std::ssize(Manager().GetMatchMainPlayers()), Manager().GetTotalPlayerCount());
 }
 
-TEST_F(MatchRules, CopiesCountAsLivingUntilTheirBuffOrTheirOwnerEnds) {
-    StartBareMatch();
+// Whether the match is a survival match.
+class LastRival : public MatchRules, public testing::WithParamInterface<bool> {};
+
+// Copies count among the living, and so for the box supply, until their buff or their owner ends. Yet they are no
+// fighters of their own: the tick in which the last rival falls ends the match as the player's win, twins or not, in a
+// timed match and in a survival match alike.
+TEST_P(LastRival, FallsToAWinAtOnceAlsoWhileCopiesLive) {
+    OpenArena(GetParam() ? SURVIVAL_CANYON : MEADOW, {}, [](SceneConfigItem& row) { row.sliceCount = 0; });
+    RemoveAllItems();
+    StartQuietMatch();
+    ASSERT_EQ(Manager().BattleType(), GetParam() ? EBattleType::EatChicken : EBattleType::Normal);
     const int players = Manager().GetAlivePlayerCount();
     Self().AddExtraBuff(TWINS_BUFF);
     Robots().front()->AddExtraBuff(TWINS_BUFF);
     driver.Tick();
     EXPECT_EQ(Manager().GetAlivePlayerCount(), players + 4);
 
-    for (PlayerEntity* robot : Robots()) Kill(*robot);
-    driver.Tick();
+    for (PlayerEntity* robot : Robots()) {
+        EXPECT_FALSE(Match().IsGameOver());
+        Kill(*robot);
+    }
     EXPECT_EQ(Manager().GetAlivePlayerCount(), 3);
-    EXPECT_FALSE(Match().IsGameOver());
-    EXPECT_TRUE(AwaitResult(15).win);
+    EXPECT_EQ(Match().Runtime().initBoxCount, 6);
+    EXPECT_TRUE(Match().IsGameOver());
+    EXPECT_TRUE(AwaitResult().win);
 }
+
+INSTANTIATE_TEST_SUITE_P(TimedAndSurvival, LastRival, testing::Bool());
 
 TEST_F(MatchRules, AReviveBringsThePlayerBackAndARefusalEndsWithoutDelay) {
     StartBareMatch();

@@ -8,6 +8,7 @@
 #include "config/cast/player_config.h"
 #include "config/constants/define_audio_name.h"
 #include "config/constants/define_constant.h"
+#include "config/constants/define_layer.h"
 #include "core/entity/death_burst.h"
 #include "core/global.h"
 #include "core/windows/windows.h"
@@ -28,6 +29,9 @@ constexpr float LONGEST_ABSENCE = 120;
 // Once half of the players are dead, a field this small gets two boxes for each.
 constexpr int SMALL_FIELD = 10;
 constexpr int BOXES_PER_SURVIVOR = 2;
+
+// Items as they stand and the pieces cut from them.
+constexpr uint32_t ITEMS_THAT_PASS_COPIES = 1u << DefineLayer::Item | 1u << DefineLayer::SliceItem;
 
 PlayerEntity* FindLast(const PlayerList& players, uint64_t entityId) {
     const auto found = std::find_if(players.rbegin(), players.rend(),
@@ -139,7 +143,8 @@ void MatchEntity::OnPlayerDead(PlayerEntity& deadPlayer) {
     LowerBoxSupply();
 
     if (deadPlayer.IsSelf()) Global::PlayAudio(DefineAudioName::PLAYER_DIE);
-    if (deadPlayer.IsSelf() || alivePlayerEntities.size() <= 1) GameOver();
+    // Copies are no fighters of their own: the last one standing wins at once, not once its twins lapse.
+    if (deadPlayer.IsSelf() || AliveFighterCount() <= 1) GameOver();
 }
 
 void MatchEntity::LowerBoxSupply() {
@@ -166,6 +171,9 @@ void MatchEntity::CreateHarmonics(PlayerEntity& player) {
         copy.harmonic.owner = player.EntityId();
         copy.harmonic.rotation = rotation;
         copy.SetBodyGroup(group);
+        // Put in its place anew every tick, a copy would shove an item that it stands in at its owner, who would give
+        // way tick after tick. So items and their pieces pass through its body, while its blade cuts them as ever.
+        copy.SetBodyPassedLayers(ITEMS_THAT_PASS_COPIES);
         copy.SetName(player.Name());
         // Not the buffed length: a copy's first cut writes its length back to the owner, for good.
         copy.ResponseWeaponLength(player.NormalWeaponLength());

@@ -114,6 +114,11 @@ void PlayerBaseEntity::SetBodyGroup(uint64_t group) {
     if (_renderObject) _renderObject->SetBodyGroup(group);
 }
 
+void PlayerBaseEntity::SetBodyPassedLayers(uint32_t layers) {
+    collision.bodyPassedLayers = layers;
+    if (_renderObject) _renderObject->SetBodyPassedLayers(layers);
+}
+
 void PlayerBaseEntity::PlayAudio(std::string_view audioName, bool isLoop) {
     if (_renderObject) _renderObject->PlayAudio(audioName, isLoop);
 }

@@ -57,6 +57,7 @@ public:
     void SetVelocity(const engine::Vec3& velocity);
     void MoveTo(const engine::Vec3& targetPos);
     void SetBodyGroup(uint64_t group);
+    void SetBodyPassedLayers(uint32_t layers);
     void PlayAudio(std::string_view audioName, bool isLoop = false);
     void PlayAudio(int audioId, bool isLoop = false);
     void PlayPlayerAudio(std::string_view audioName, bool isLoop = false);

@@ -56,6 +56,8 @@ struct PlayerCollisionComponent : framework::BaseComponent {
     bool colliderEnable = true;
     // Bodies of one group other than 0 never shove one another (see engine::Body).
     uint64_t bodyGroup = 0;
+    // What stands on these layers passes through the body (see engine::Body).
+    uint32_t bodyPassedLayers = 0;
 };
 
 }  // namespace game

@@ -46,9 +46,10 @@ void BasePlayerRenderObject::Initialize() {
     ResumeAnimation();
     InitMaterial();
     InitBoxCollider();
-    // A view from the pool must not keep the group of its last owner.
+    // A view from the pool must not keep the group or the passed layers of its last owner.
     const PlayerBaseEntity* player = Player();
     SetBodyGroup(player ? player->collision.bodyGroup : 0);
+    SetBodyPassedLayers(player ? player->collision.bodyPassedLayers : 0);
 }
 
 void BasePlayerRenderObject::ResumeAnimation() {
@@ -186,6 +187,10 @@ void BasePlayerRenderObject::SetMass(float mass) {
 
 void BasePlayerRenderObject::SetBodyGroup(uint64_t group) {
     if (_rigidbody) _rigidbody->SetGroup(group);
+}
+
+void BasePlayerRenderObject::SetBodyPassedLayers(uint32_t layers) {
+    if (_rigidbody) _rigidbody->SetPassedLayers(layers);
 }
 
 void BasePlayerRenderObject::PlayAudio(std::string_view audioName, bool isLoop) {

@@ -74,6 +74,7 @@ public:
     void MoveTo(const engine::Vec3& pos);
     void SetMass(float mass);
     void SetBodyGroup(uint64_t group);
+    void SetBodyPassedLayers(uint32_t layers);
 
     // Sounds that come from the character
 

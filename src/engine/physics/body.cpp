@@ -33,6 +33,12 @@ void Body::SetGroup(uint64_t group) {
     if (IsActiveAndEnabled()) Use<Physics>().Notice(GetNode());
 }
 
+void Body::SetPassedLayers(uint32_t layers) {
+    if (layers == _passedLayers) return;
+    _passedLayers = layers;
+    if (IsActiveAndEnabled()) Use<Physics>().Notice(GetNode());
+}
+
 void Body::MoveTo(const Vec3& position) {
     GetNode().SetPosition(position);
 }

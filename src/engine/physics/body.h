@@ -37,6 +37,11 @@ public:
     // between them is reported. Everything else meets each of them as before, and sensors sense them as ever.
     uint64_t Group() const { return _group; }
     void SetGroup(uint64_t group);
+    // What stands on these layers (one bit for each) passes through the body: neither pushes the other, and no solid
+    // contact between them is reported. It suits a body that is put in its place anew every tick, which would
+    // otherwise shove whatever it is set into at whatever lies beyond. Sensors sense it as ever.
+    uint32_t PassedLayers() const { return _passedLayers; }
+    void SetPassedLayers(uint32_t layers);
 
     // Also stops the body at once, so that it does not fall for the rest of the tick.
     void Destroy();
@@ -56,6 +61,7 @@ private:
     Vec3 _velocity;
     bool _isSleeping = false;
     uint64_t _group = 0;
+    uint32_t _passedLayers = 0;
 };
 
 }  // namespace engine

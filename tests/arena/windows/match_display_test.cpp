@@ -84,8 +84,8 @@ TEST_F(MatchDisplayTest, ASurvivalMatchCountsTheLiving) {
     EXPECT_FALSE(IsVisible("guide_finger_panel"));
 }
 
-// Copies keep the match going and count for its boxes, but the counter is of players: the player and the robots still
-// in, out of those who began.
+// Copies count for the boxes, but the counter is of players: the player and the robots still in, out of those who
+// began. Nor do copies keep the match going: alone but for them, the player has won.
 TEST_F(MatchDisplayTest, TheSurvivalCounterLeavesOutTheCopies) {
     constexpr int TWINS_BUFF = 8;
     BeginMatch(SURVIVAL_CANYON);
@@ -106,14 +106,7 @@ TEST_F(MatchDisplayTest, TheSurvivalCounterLeavesOutTheCopies) {
         EXPECT_EQ(Manager().GetAlivePlayerCount(), bodies);
         EXPECT_EQ(Match().Runtime().initBoxCount, bodies > total / 2 ? total / 2 : 2 * bodies);
     }
-    // Alone but for its copies, the player plays on until they lapse.
-    EXPECT_FALSE(Match().IsGameOver());
-    const auto readsOne = [&] {
-        EXPECT_EQ(Clock("left_time_panel"), fmt::format("1/{}", total));
-        return Match().IsGameOver();
-    };
-    EXPECT_TRUE(driver.WaitFor(readsOne, 10));
-    EXPECT_EQ(Manager().GetAlivePlayerCount(), 1);
+    EXPECT_TRUE(Match().IsGameOver());
 }
 
 TEST_F(MatchDisplayTest, TheLeaderboardAddsThePlayersRowAndStopsAtTheDead) {

@@ -193,6 +193,84 @@ TEST_F(BodiesTest, BodiesOfOneGroupPassThroughOneAnother) {
     EXPECT_THAT(TakeEvents(*pairs[1].first), ElementsAre("-second"));
 }
 
+// A body that is put beside another anew every tick, as a figure in formation is, and that stands a little inside an
+// item between the two: unless one of the two passes the other's layer, the item is pushed out of it at the other,
+// which gives way tick after tick and never stops. Once one passes, whichever it is and also only after the two have
+// met, nothing moves and no contact between them is reported. The body still meets all else, and a blade senses it.
+TEST_F(BodiesTest, ABodyPutInsideAnItemOnAPassedLayerShovesNothingThroughIt) {
+    constexpr int NEVER = -1;
+    constexpr int TICKS = 120;
+    // From the leader's middle to the follower's, which then stands 0.3 deep in the item.
+    constexpr Vec3 FORMATION{3.9f, 0, 0};
+    AddGround();
+    const struct {
+        bool isFollowerPassing;
+        int passedFrom;
+        bool isShoved;
+    } cases[] = {{true, NEVER, true}, {true, 0, false}, {true, TICKS / 4, false}, {false, 0, false}};
+    struct Formation {
+        Node* leader;
+        Node* follower;
+        Node* item;
+        Vec3 leaderAtHalfTime;
+        Vec3 itemAtHalfTime;
+    };
+    std::vector<Formation> formations;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Vec3 start{0, 0, 10.0f * static_cast<float>(i)};
+        formations.push_back({&AddCharacter("leader", start),
+                              &AddCharacter("follower", start + FORMATION),
+                              &AddLooseItem(start + RIGHT * 2.2f),
+                              {}});
+    }
+    Node& blade = AddBlade("blade", formations[1].follower->Position() + Vec3(0, 1, -5), 10);
+    const auto placeFollowers = [&] {
+        for (const Formation& formation : formations) {
+            formation.follower->Get<Body>()->MoveTo(formation.leader->Position() + FORMATION);
+        }
+    };
+    for (int tick = 0; tick < TICKS; ++tick) {
+        for (size_t i = 0; i < formations.size(); ++i) {
+            Formation& formation = formations[i];
+            if (tick == cases[i].passedFrom) {
+                if (cases[i].isFollowerPassing) {
+                    formation.follower->Get<Body>()->SetPassedLayers(1u << ITEM);
+                } else {
+                    formation.item->Get<Body>()->SetPassedLayers(1u << CHARACTER);
+                }
+            }
+            if (tick == TICKS / 2) {
+                formation.leaderAtHalfTime = formation.leader->Position();
+                formation.itemAtHalfTime = formation.item->Position();
+                TakeEvents(*formation.follower);
+            }
+        }
+        placeFollowers();
+        Tick();
+    }
+    EXPECT_THAT(TakeEvents(blade), testing::Contains("+follower"));
+    for (size_t i = 0; i < formations.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Formation& formation = formations[i];
+        const float moved = glm::distance(formation.leaderAtHalfTime, formation.leader->Position());
+        if (cases[i].isShoved) {
+            EXPECT_GT(moved, 0.5f);
+        } else {
+            EXPECT_LT(moved, 1e-3f);
+            EXPECT_LT(glm::distance(formation.itemAtHalfTime, formation.item->Position()), 1e-3f);
+            EXPECT_THAT(TakeEvents(*formation.follower), testing::Not(testing::Contains("+item")));
+        }
+    }
+
+    // A character that stands in a follower which passes items is shoved out of it as ever.
+    Node& bystander = AddCharacter("bystander", formations[1].follower->Position() + FORWARD);
+    for (int tick = 0; tick < TICKS / 4; ++tick) {
+        placeFollowers();
+        Tick();
+    }
+    EXPECT_GT(glm::distance(bystander.Position(), formations[1].follower->Position()), 1.9f);
+}
+
 // Only what touches a body that moves is kept awake with it: a block turned into the corner of a fighter's bounds, yet
 // clear of the fighter, sleeps while the fighter paces on the spot.
 TEST_F(BodiesTest, AnItemSleepsBesideACharacterWhoNeverRests) {

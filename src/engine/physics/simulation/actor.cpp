@@ -11,6 +11,7 @@ namespace {
 void GatherComponents(Actor& actor) {
     actor.body = nullptr;
     actor.group = 0;
+    actor.passedLayers = 0;
     actor.colliders.clear();
     actor.localBounds = {};
     if (!actor.node) return;
@@ -19,6 +20,7 @@ void GatherComponents(Actor& actor) {
         if (body && body->IsActiveAndEnabled()) {
             actor.body = body;
             actor.group = body->Group();
+            actor.passedLayers = body->PassedLayers();
         }
     }
     for (Collider* collider : EnabledColliders(*actor.node)) {

@@ -38,6 +38,7 @@ struct Actor {
     int layer = 0;
     // The body's, or 0.
     uint64_t group = 0;
+    uint32_t passedLayers = 0;
     // Names the actor in contacts.
     uint64_t serial = 0;
 

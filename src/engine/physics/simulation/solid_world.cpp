@@ -50,9 +50,9 @@ float Damping(float drag, float seconds) {
 
 }  // namespace
 
-// An actor as the solver holds it. Its origin is the actor's centre of mass. One whose layer or group changes, or
-// that gains or loses the power to move, is retired and replaced, since the broad phase only asks about a pair when it
-// begins to overlap.
+// An actor as the solver holds it. Its origin is the actor's centre of mass. One whose layer, group or passed layers
+// change, or that gains or loses the power to move, is retired and replaced, since the broad phase only asks about a
+// pair when it begins to overlap.
 class Solid : public btRigidBody {
 public:
     explicit Solid(Actor& owner)
@@ -60,6 +60,7 @@ public:
           actor(owner),
           layer(owner.layer),
           group(owner.group),
+          passedLayers(owner.passedLayers),
           isMovable(IsMovable(owner)) {
         setFriction(FRICTION);
         setSleepingThresholds(SLEEP_SPEED, SLEEP_RADIANS_PER_SECOND);
@@ -71,9 +72,14 @@ public:
 
     bool IsRetired() const { return actor.solid != this; }
     bool Suits() const {
-        return layer == actor.layer && group == actor.group && isMovable == IsMovable(actor) && hasShape == HasShape();
+        return layer == actor.layer && group == actor.group && passedLayers == actor.passedLayers &&
+               isMovable == IsMovable(actor) && hasShape == HasShape();
     }
-    bool IsGroupedWith(const Solid& other) const { return group != 0 && group == other.group; }
+    // Either way round.
+    bool PassesThrough(const Solid& other) const {
+        return (group != 0 && group == other.group) || LayerRules::HasLayer(passedLayers, other.layer) ||
+               LayerRules::HasLayer(other.passedLayers, layer);
+    }
 
     void Rebuild() {
         _shape = std::make_unique<SolidShape>(actor, isMovable);
@@ -113,6 +119,7 @@ public:
     Actor& actor;
     const int layer;
     const uint64_t group;
+    const uint32_t passedLayers;
     const bool isMovable;
     const bool hasShape = HasShape();
 
@@ -183,7 +190,7 @@ struct SolidWorld::Solver : btOverlapFilterCallback {
         const Solid& a = Solid::Of(first);
         const Solid& b = Solid::Of(second);
         return (a.isMovable || b.isMovable) && LayerRules::HasLayer(rules.SolidAgainst(a.layer), b.layer) &&
-               a.hasShape && b.hasShape && !a.IsRetired() && !b.IsRetired() && !a.IsGroupedWith(b) &&
+               a.hasShape && b.hasShape && !a.IsRetired() && !b.IsRetired() && !a.PassesThrough(b) &&
                !a.actor.IsRelatedTo(b.actor);
     }
 
