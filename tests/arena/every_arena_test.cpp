@@ -198,13 +198,13 @@ TEST_P(LongTwinsMatches, KeepOwnersAndCopiesOnTheMapAndGuardsWhereTheyStand) {
                                  Approximately(player->collision.velocity, Vec3());
             const Vec3 step = player->Position() - guard.position;
             const float moved = glm::length(Vec2(step.x, step.z));
-            if (guard.isQuiet && isQuiet && !guard.mayBeThrown && copies == guard.copies &&
-                guard.ticksSinceTouched > GLIDE_TICKS && moved > STILL) {
+            // Guarding in this tick and the last, with the same copies, none of which could throw it.
+            const bool isStanding = guard.isQuiet && isQuiet && !guard.mayBeThrown && copies == guard.copies;
+            if (isStanding && guard.ticksSinceTouched > GLIDE_TICKS && moved > STILL) {
                 ++ticksMoved;
                 farthestMoved = std::max(farthestMoved, moved);
             }
-            const bool isAlone = guard.isQuiet && isQuiet && !guard.mayBeThrown && !copies.empty() &&
-                                 copies == guard.copies && guard.ticksSinceTouchedByRival > GLIDE_TICKS;
+            const bool isAlone = isStanding && !copies.empty() && guard.ticksSinceTouchedByRival > GLIDE_TICKS;
             if (!isAlone) guard.alone.clear();
             for (const Vec3& before : guard.alone) {
                 const Vec3 way = player->Position() - before;
